@@ -1,0 +1,49 @@
+# Helpers that give every library of the project the same shape:
+#   <Dir>/            sources and headers, one folder per component
+#   <Dir>/tests/      GoogleTest sources, one executable per library
+#   <Dir>/fuzz/       fuzz targets, compiled in every build so they never rot
+# Include paths start at the library's parent folder.
+
+set(VD_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
+
+# vd_library(<target> [DEPS <libs...>] [TEST_DEPS <libs...>])
+# Builds the library from the .cpp files under the current folder (tests/ and fuzz/ excluded),
+# and its test executable from tests/*.cpp when that folder exists.
+function(vd_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/(tests|fuzz)/")
+  add_library(${target} SHARED ${sources})
+  get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  target_include_directories(${target} PUBLIC ${parent})
+  target_compile_options(${target} PRIVATE ${VD_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(${target} PRIVATE
+    VD_LIBRARY_NAME="${target}"
+    VD_LIBRARY_RESOURCES="${CMAKE_CURRENT_SOURCE_DIR}/Resources")
+
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(test_sources)
+      add_executable(${target}_tests ${test_sources})
+      target_compile_options(${target}_tests PRIVATE ${VD_WARNINGS})
+      target_include_directories(${target}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} PlatformTesting GTest::gmock)
+      target_compile_definitions(${target}_tests PRIVATE
+        VD_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
+      gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    endif()
+  endif()
+
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
+    file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+    foreach(fuzz_source ${fuzz_sources})
+      get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
+      # A plain driver replays the files named on its command line, so the targets build with g++;
+      # built with clang and -fsanitize=fuzzer they become libFuzzer targets.
+      add_executable(${target}_${fuzz_name} ${fuzz_source} ${PROJECT_SOURCE_DIR}/tools/fuzz/FuzzDriver.cpp)
+      target_compile_options(${target}_${fuzz_name} PRIVATE ${VD_WARNINGS})
+      target_link_libraries(${target}_${fuzz_name} PRIVATE ${target})
+    endforeach()
+  endif()
+endfunction()
