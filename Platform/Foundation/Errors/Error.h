@@ -35,6 +35,7 @@ inline constexpr int64_t kZeroByteResource = -1014;
 inline constexpr int64_t kCannotDecodeRawData = -1015;
 inline constexpr int64_t kCannotDecodeContentData = -1016;
 inline constexpr int64_t kCannotParseResponse = -1017;
+inline constexpr int64_t kDataLengthExceedsMaximum = -1103;  // the answer is larger than the request allows
 inline constexpr int64_t kSecureConnectionFailed = -1200;
 }  // namespace URLError
 
