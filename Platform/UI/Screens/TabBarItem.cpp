@@ -1,0 +1,7 @@
+#include "UI/Screens/TabBarItem.h"
+
+namespace platform {
+
+VD_REGISTER_CLASS(TabBarItem, Object);
+
+}  // namespace platform

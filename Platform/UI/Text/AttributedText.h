@@ -1,0 +1,35 @@
+#pragma once
+// Styled text as runs: each run has its text and the attributes it overrides (nothing: the control's own).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UI/Views/Color.h"
+#include "UI/Views/Font.h"
+
+namespace platform {
+
+struct TextRun {
+  TextRun() = default;
+  TextRun(std::string text, std::optional<Font> font = std::nullopt, std::optional<Color> color = std::nullopt,
+          std::optional<std::string> link = std::nullopt)
+      : text(std::move(text)), font(std::move(font)), color(color), link(std::move(link)) {}
+
+  std::string text;
+  std::optional<Font> font;
+  std::optional<Color> color;
+  // A link target (a URL as text).
+  std::optional<std::string> link;
+  bool underline = false;
+  bool strikethrough = false;
+
+  bool operator==(const TextRun&) const = default;
+};
+
+using AttributedText = std::vector<TextRun>;
+
+// The runs' text joined.
+std::string plainText(const AttributedText& text);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// Fonts as values: a name, a size in points and a weight. The system font is named "System".
+
+#include <string>
+
+namespace platform {
+
+enum class FontWeight { Light, Regular, Medium, Semibold, Bold };
+
+struct Font {
+  std::string name = "System";
+  double size = 17;
+  FontWeight weight = FontWeight::Regular;
+
+  static Font system(double size, FontWeight weight = FontWeight::Regular) { return Font{"System", size, weight}; }
+  static Font boldSystem(double size) { return system(size, FontWeight::Bold); }
+  static Font named(std::string name, double size, FontWeight weight = FontWeight::Regular) {
+    return Font{std::move(name), size, weight};
+  }
+  Font withSize(double newSize) const { return Font{name, newSize, weight}; }
+  bool isBold() const { return weight == FontWeight::Semibold || weight == FontWeight::Bold; }
+  // "System 17", "System 15 bold".
+  std::string description() const;
+
+  bool operator==(const Font&) const = default;
+};
+
+const char* toString(FontWeight weight);
+
+}  // namespace platform
