@@ -17,7 +17,10 @@ View::View() = default;
 
 View::View(const Rect& frame) : frame_(frame), bounds_(Point{}, frame.size) {}
 
-View::~View() = default;
+View::~View() {
+  for (auto& v : subviews_)
+    if (v->superview_ == this) v->superview_ = nullptr;
+}
 
 void View::setFrame(const Rect& frame) {
   Size oldSize = bounds_.size;
@@ -87,14 +90,14 @@ void View::setHidden(bool hidden) {
 void View::setAlpha(double alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
 
 bool View::isVisibleInHierarchy() const {
-  for (const View* v = this; v; v = v->superview_.lock().get()) {
+  for (const View* v = this; v; v = v->superview_) {
     if (v->hidden_ || v->alpha_ <= 0.01) return false;
   }
   return true;
 }
 
 bool View::isInteractiveInHierarchy() const {
-  for (const View* v = this; v; v = v->superview_.lock().get()) {
+  for (const View* v = this; v; v = v->superview_) {
     if (v->hidden_ || v->alpha_ <= 0.01 || !v->userInteractionEnabled_) return false;
   }
   return true;
@@ -106,18 +109,18 @@ Ref<Window> View::window() const {
 }
 
 bool View::isDescendantOf(const View& ancestor) const {
-  for (const View* v = this; v; v = v->superview_.lock().get()) {
+  for (const View* v = this; v; v = v->superview_) {
     if (v == &ancestor) return true;
   }
   return false;
 }
 
 void View::detachFromSuperview() {
-  auto parent = superview_.lock();
+  View* parent = superview_;
   if (!parent) return;
   auto& list = parent->subviews_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<View>& v) { return v.get() == this; }), list.end());
-  superview_.reset();
+  superview_ = nullptr;
   parent->needsLayout_ = true;
 }
 
@@ -132,7 +135,7 @@ void View::attach(const Ref<View>& view, size_t index) {
   view->detachFromSuperview();
   index = std::min(index, subviews_.size());
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
-  view->superview_ = std::static_pointer_cast<View>(weak_from_this().lock());
+  view->superview_ = this;  // a plain back pointer: also right while this view is being constructed
   needsLayout_ = true;
   view->didMoveToSuperview();
   Ref<Window> newWindow = window();
@@ -142,7 +145,7 @@ void View::attach(const Ref<View>& view, size_t index) {
 void View::addSubview(const Ref<View>& view) { attach(view, subviews_.size()); }
 
 void View::insertSubview(const Ref<View>& view, size_t index) {
-  if (view && view->superview_.lock().get() == this) {
+  if (view && view->superview_ == this) {
     // Index counts the subviews without the moved one.
     Ref<View> keep = view;
     view->detachFromSuperview();
@@ -151,19 +154,19 @@ void View::insertSubview(const Ref<View>& view, size_t index) {
 }
 
 void View::insertSubviewAbove(const Ref<View>& view, const Ref<View>& sibling) {
-  if (view && view->superview_.lock().get() == this) view->detachFromSuperview();
+  if (view && view->superview_ == this) view->detachFromSuperview();
   auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
   attach(view, it == subviews_.end() ? subviews_.size() : static_cast<size_t>(it - subviews_.begin()) + 1);
 }
 
 void View::insertSubviewBelow(const Ref<View>& view, const Ref<View>& sibling) {
-  if (view && view->superview_.lock().get() == this) view->detachFromSuperview();
+  if (view && view->superview_ == this) view->detachFromSuperview();
   auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
   attach(view, it == subviews_.end() ? 0 : static_cast<size_t>(it - subviews_.begin()));
 }
 
 void View::removeFromSuperview() {
-  if (superview_.expired()) return;
+  if (!superview_) return;
   Ref<View> keep = std::static_pointer_cast<View>(weak_from_this().lock());
   bool hadWindow = !window_.expired();
   detachFromSuperview();

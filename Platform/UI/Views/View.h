@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Foundation/Objects/Object.h"
+#include "UI/Views/Retained.h"
 #include "Foundation/Time/Clock.h"
 #include "UI/Views/Color.h"
 #include "UI/Views/Geometry.h"
@@ -107,7 +108,7 @@ class View : public Object {
 
   // --- Hierarchy ---------------------------------------------------------------------------------------
   const std::vector<Ref<View>>& subviews() const { return subviews_; }
-  Ref<View> superview() const { return superview_.lock(); }
+  Ref<View> superview() const { return superview_ ? retained<View>(superview_) : nullptr; }
   // The window whose tree holds this view (a window answers itself), or nothing.
   Ref<Window> window() const;
   // Adds `view` on top of the others, taking it out of its old superview first.
@@ -226,7 +227,7 @@ class View : public Object {
   std::optional<Size> fixedSize_;
 
   std::vector<Ref<View>> subviews_;
-  Weak<View> superview_;
+  View* superview_ = nullptr;  // cleared by the superview when it goes
   Weak<Window> window_;
   Weak<ViewController> owner_;
   std::vector<Ref<LayoutConstraint>> constraints_;

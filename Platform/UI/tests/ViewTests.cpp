@@ -265,3 +265,25 @@ TEST_F(AnimationTest, CompletionRunsEvenWhenTheViewIsGone) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+// A composite view that builds its parts in its constructor, as most custom views do.
+class BadgeView : public platform::View {
+ public:
+  BadgeView() {
+    label = std::make_shared<platform::View>();
+    addSubview(label);
+  }
+  platform::Ref<platform::View> label;
+};
+}  // namespace
+
+TEST(ViewTest, PartsAddedInAConstructorKnowTheirSuperview) {
+  auto badge = std::make_shared<BadgeView>();
+  EXPECT_EQ(badge->label->superview(), badge);
+  EXPECT_TRUE(badge->label->isDescendantOf(*badge));
+
+  auto part = badge->label;
+  badge.reset();  // the superview goes first: the part must not point at it any more
+  EXPECT_EQ(part->superview(), nullptr);
+}
