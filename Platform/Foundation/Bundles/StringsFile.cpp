@@ -5,6 +5,7 @@
 
 #include "Foundation/Defaults/PropertyList.h"
 #include "Foundation/Errors/Log.h"
+#include "Foundation/Text/Text.h"
 
 namespace platform {
 namespace {
@@ -12,60 +13,12 @@ namespace {
 constexpr char kCategory[] = "Bundle";
 constexpr uint32_t kReplacement = 0xFFFD;
 
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
+using text::appendUtf8;
 
 // Copies valid UTF-8 through and replaces every invalid sequence with U+FFFD.
 std::string sanitizedUtf8(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
-  size_t i = 0;
-  while (i < in.size()) {
-    auto c = static_cast<unsigned char>(in[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    size_t len = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    if (c >= 0xF5) len = 0;
-    bool valid = len > 0 && i + len <= in.size();
-    uint32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; valid && k < len; ++k) {
-      auto cc = static_cast<unsigned char>(in[i + k]);
-      if ((cc & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (valid) {
-      // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-      if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-        valid = false;
-    }
-    if (valid) {
-      out.append(in.substr(i, len));
-      i += len;
-    } else {
-      appendUtf8(out, kReplacement);
-      ++i;
-    }
-  }
-  return out;
+  if (text::isValidUtf8(in)) return std::string(in);
+  return text::encodeUtf8(text::decodeUtf8(in));
 }
 
 bool isWordChar(char c) {
@@ -300,33 +253,14 @@ Result<StringsTable> tableFromPlist(std::string_view bytes, const std::string& s
 }  // namespace
 
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-  std::string out;
-  out.reserve(bytes.size());
-  uint32_t pendingHigh = 0;
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     auto b0 = static_cast<unsigned char>(bytes[i]);
     auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-    uint32_t unit = bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-      if (pendingHigh) appendUtf8(out, kReplacement);
-      pendingHigh = unit;
-      continue;
-    }
-    if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      if (pendingHigh) {
-        appendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
-        pendingHigh = 0;
-      } else {
-        appendUtf8(out, kReplacement);
-      }
-      continue;
-    }
-    if (pendingHigh) appendUtf8(out, kReplacement);
-    pendingHigh = 0;
-    appendUtf8(out, unit);
+    units.push_back(static_cast<char16_t>(bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0)));
   }
-  if (pendingHigh) appendUtf8(out, kReplacement);
-  return out;
+  return text::toUtf8(units);
 }
 
 Result<StringsTable> parseStringsFile(std::string_view bytes, const std::string& sourceName) {

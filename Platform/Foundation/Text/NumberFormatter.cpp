@@ -234,150 +234,147 @@ bool NumberFormatter::isLenient() const {
   return settings_.lenient;
 }
 
-std::string NumberFormatter::currencyCode() const {
+template <class F>
+auto NumberFormatter::withFormat(F&& read) const {
   std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return settings_.currencyCode;
-  const char16_t* code = format->getCurrency();
-  return code ? text::toUtf8(code) : std::string();
+  return read(cache().format.get());
+}
+
+namespace {
+
+using Format = const icu::DecimalFormat*;
+
+// One of the texts before or after the digits, read by `get` (empty without a formatter).
+template <class Get>
+std::string affix(Format format, Get get) {
+  icu::UnicodeString out;
+  if (format) get(*format, out);
+  return icu_support::fromIcu(out);
+}
+
+// A symbol of the formatter; currency formats use the locale's monetary separators, which may differ
+// from the plain ones.
+std::string symbol(Format format, NumberStyle style, icu::DecimalFormatSymbols::ENumberFormatSymbol plain,
+                   icu::DecimalFormatSymbols::ENumberFormatSymbol monetary) {
+  return icu_support::fromIcu(
+      format->getDecimalFormatSymbols()->getSymbol(style == NumberStyle::Currency ? monetary : plain));
+}
+
+// A double or an integer in the format ("" without a formatter).
+template <class Value>
+std::string formatted(Format format, Value value) {
+  icu::UnicodeString out;
+  if (format) format->format(value, out);
+  return icu_support::fromIcu(out);
+}
+
+}  // namespace
+
+std::string NumberFormatter::currencyCode() const {
+  return withFormat([&](Format format) {
+    if (!format) return settings_.currencyCode;
+    const char16_t* code = format->getCurrency();
+    return code ? text::toUtf8(code) : std::string();
+  });
 }
 
 std::string NumberFormatter::currencySymbol() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return settings_.currencySymbol.value_or("");
-  return icu_support::fromIcu(format->getDecimalFormatSymbols()->getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
+  return withFormat([&](Format format) {
+    if (!format) return settings_.currencySymbol.value_or("");
+    return icu_support::fromIcu(
+        format->getDecimalFormatSymbols()->getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
+  });
 }
 
 std::string NumberFormatter::decimalSeparator() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return settings_.decimalSeparator.value_or(".");
-  // Currency formats use the locale's monetary separators, which may differ from the plain ones.
-  const auto symbol = settings_.style == NumberStyle::Currency ? icu::DecimalFormatSymbols::kMonetarySeparatorSymbol
-                                                               : icu::DecimalFormatSymbols::kDecimalSeparatorSymbol;
-  return icu_support::fromIcu(format->getDecimalFormatSymbols()->getSymbol(symbol));
+  return withFormat([&](Format format) {
+    if (!format) return settings_.decimalSeparator.value_or(".");
+    return symbol(format, settings_.style, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol,
+                  icu::DecimalFormatSymbols::kMonetarySeparatorSymbol);
+  });
 }
 
 std::string NumberFormatter::groupingSeparator() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return settings_.groupingSeparator.value_or(",");
-  const auto symbol = settings_.style == NumberStyle::Currency
-                          ? icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol
-                          : icu::DecimalFormatSymbols::kGroupingSeparatorSymbol;
-  return icu_support::fromIcu(format->getDecimalFormatSymbols()->getSymbol(symbol));
+  return withFormat([&](Format format) {
+    if (!format) return settings_.groupingSeparator.value_or(",");
+    return symbol(format, settings_.style, icu::DecimalFormatSymbols::kGroupingSeparatorSymbol,
+                  icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol);
+  });
 }
 
 bool NumberFormatter::usesGroupingSeparator() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  return format ? format->isGroupingUsed() : false;
+  return withFormat([](Format format) { return format ? static_cast<bool>(format->isGroupingUsed()) : false; });
 }
 
 int NumberFormatter::groupingSize() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  return format ? format->getGroupingSize() : 0;
+  return withFormat([](Format format) { return format ? format->getGroupingSize() : 0; });
 }
 
 int NumberFormatter::minimumFractionDigits() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  return format ? format->getMinimumFractionDigits() : 0;
+  return withFormat([](Format format) { return format ? format->getMinimumFractionDigits() : 0; });
 }
 
 int NumberFormatter::maximumFractionDigits() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  return format ? format->getMaximumFractionDigits() : 0;
+  return withFormat([](Format format) { return format ? format->getMaximumFractionDigits() : 0; });
 }
 
 int NumberFormatter::minimumIntegerDigits() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  return format ? format->getMinimumIntegerDigits() : 0;
+  return withFormat([](Format format) { return format ? format->getMinimumIntegerDigits() : 0; });
 }
 
 std::string NumberFormatter::positivePrefix() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  icu::UnicodeString out;
-  if (format) format->getPositivePrefix(out);
-  return icu_support::fromIcu(out);
+  return withFormat([](Format format) { return affix(format, [](auto& f, auto& out) { f.getPositivePrefix(out); }); });
 }
 
 std::string NumberFormatter::negativePrefix() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  icu::UnicodeString out;
-  if (format) format->getNegativePrefix(out);
-  return icu_support::fromIcu(out);
+  return withFormat([](Format format) { return affix(format, [](auto& f, auto& out) { f.getNegativePrefix(out); }); });
 }
 
 std::string NumberFormatter::positiveSuffix() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  icu::UnicodeString out;
-  if (format) format->getPositiveSuffix(out);
-  return icu_support::fromIcu(out);
+  return withFormat([](Format format) { return affix(format, [](auto& f, auto& out) { f.getPositiveSuffix(out); }); });
 }
 
 std::string NumberFormatter::negativeSuffix() const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  icu::UnicodeString out;
-  if (format) format->getNegativeSuffix(out);
-  return icu_support::fromIcu(out);
+  return withFormat([](Format format) { return affix(format, [](auto& f, auto& out) { f.getNegativeSuffix(out); }); });
 }
 
 std::string NumberFormatter::stringFromDecimal(const Decimal& value) const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return {};
   const std::string digits = value.toString();
-  icu::UnicodeString out;
-  UErrorCode status = U_ZERO_ERROR;
-  format->format(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), out, nullptr, status);
-  if (U_FAILURE(status)) return {};
-  return icu_support::fromIcu(out);
+  return withFormat([&](Format format) -> std::string {
+    if (!format) return {};
+    icu::UnicodeString out;
+    UErrorCode status = U_ZERO_ERROR;
+    format->format(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), out, nullptr, status);
+    if (U_FAILURE(status)) return {};
+    return icu_support::fromIcu(out);
+  });
 }
 
 std::string NumberFormatter::stringFromDouble(double value) const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return {};
-  icu::UnicodeString out;
-  format->format(value, out);
-  return icu_support::fromIcu(out);
+  return withFormat([&](Format format) { return formatted(format, value); });
 }
 
 std::string NumberFormatter::stringFromInteger(int64_t value) const {
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return {};
-  icu::UnicodeString out;
-  format->format(value, out);
-  return icu_support::fromIcu(out);
+  return withFormat([&](Format format) { return formatted(format, value); });
 }
 
 std::optional<Decimal> NumberFormatter::decimalFromString(std::string_view text) const {
   const std::string trimmedText = text::trimmed(text);
   if (trimmedText.empty()) return std::nullopt;
-  std::lock_guard lock(mutex_);
-  const auto* format = cache().format.get();
-  if (!format) return std::nullopt;
-  const icu::UnicodeString subject = icu_support::toIcu(trimmedText);
-  if (auto value = parseWhole(*format, subject)) return value;
-  // Locales put no-break spaces (U+00A0, U+202F) between symbol and digits or between digit groups;
-  // a person types ordinary ones.
-  if (subject.indexOf(u' ') < 0) return std::nullopt;
-  for (const char16_t space : {u'\u00a0', u'\u202f'}) {
-    icu::UnicodeString respaced(subject);
-    respaced.findAndReplace(u" ", icu::UnicodeString(space));
-    if (auto value = parseWhole(*format, respaced)) return value;
-  }
-  return std::nullopt;
+  return withFormat([&](Format format) -> std::optional<Decimal> {
+    if (!format) return std::nullopt;
+    const icu::UnicodeString subject = icu_support::toIcu(trimmedText);
+    if (auto value = parseWhole(*format, subject)) return value;
+    // Locales put no-break spaces (U+00A0, U+202F) between symbol and digits or between digit groups;
+    // a person types ordinary ones.
+    if (subject.indexOf(u' ') < 0) return std::nullopt;
+    for (const char16_t space : {u'\u00a0', u'\u202f'}) {
+      icu::UnicodeString respaced(subject);
+      respaced.findAndReplace(u" ", icu::UnicodeString(space));
+      if (auto value = parseWhole(*format, respaced)) return value;
+    }
+    return std::nullopt;
+  });
 }
 
 }  // namespace platform

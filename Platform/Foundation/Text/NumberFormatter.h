@@ -111,6 +111,9 @@ class NumberFormatter {
   template <class F>
   void change(F&& f);
   Cache& cache() const;  // with mutex_ held
+  // Calls `read` with the ICU formatter (null when ICU could not make one), holding the lock.
+  template <class F>
+  auto withFormat(F&& read) const;
 
   Settings settings_;
   mutable std::mutex mutex_;

@@ -179,13 +179,34 @@ std::string toUtf8(std::u16string_view utf16) {
   while (i < length) {
     UChar32 c;
     U16_NEXT(s, i, length, c);
-    if (U_IS_SURROGATE(c)) c = 0xFFFD;
-    uint8_t buffer[4];
-    int32_t n = 0;
-    U8_APPEND_UNSAFE(buffer, n, c);
-    out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
+    appendUtf8(out, static_cast<char32_t>(c));
   }
   return out;
+}
+
+std::u32string decodeUtf8(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  forEachCodePoint(utf8, [&](size_t, size_t, UChar32 c) {
+    out.push_back(static_cast<char32_t>(c));
+    return true;
+  });
+  return out;
+}
+
+std::string encodeUtf8(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t c : codePoints) appendUtf8(out, c);
+  return out;
+}
+
+void appendUtf8(std::string& out, char32_t codePoint) {
+  const UChar32 c = codePoint > 0x10FFFF || U_IS_SURROGATE(codePoint) ? 0xFFFD : static_cast<UChar32>(codePoint);
+  uint8_t buffer[4];
+  int32_t n = 0;
+  U8_APPEND_UNSAFE(buffer, n, c);
+  out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(n));
 }
 
 bool isValidUtf8(std::string_view text) {

@@ -58,6 +58,12 @@ std::u16string toUtf16(std::string_view utf8);
 std::string toUtf8(std::u16string_view utf16);
 bool isValidUtf8(std::string_view text);
 
+// UTF-8 <-> code points, under the same rules. A code point that is not a Unicode scalar value (a
+// surrogate, or past U+10FFFF) is written as U+FFFD.
+std::u32string decodeUtf8(std::string_view utf8);
+std::string encodeUtf8(std::u32string_view codePoints);
+void appendUtf8(std::string& out, char32_t codePoint);
+
 // The length of the text in UTF-16 code units.
 size_t utf16Length(std::string_view text);
 // The part of the text in a UTF-16 range, or nothing when the range runs past the end or cuts a

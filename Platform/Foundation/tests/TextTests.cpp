@@ -106,6 +106,21 @@ TEST(Text, ConvertsBetweenUtf8AndUtf16) {
   }
 }
 
+TEST(Text, DecodesAndEncodesCodePoints) {
+  EXPECT_EQ(text::decodeUtf8(kEmojiText), (std::u32string{U'a', 0x1F600, U'b'}));
+  EXPECT_EQ(text::encodeUtf8(text::decodeUtf8(kEmojiText)), kEmojiText);
+  EXPECT_EQ(text::encodeUtf8(std::u32string(1, U'\0')), std::string(1, '\0'));
+  // A cut-off sequence is one U+FFFD, like the UTF-16 conversion; stray bytes are one each.
+  EXPECT_EQ(text::decodeUtf8("\xE2\x82x"), (std::u32string{0xFFFD, U'x'}));
+  EXPECT_EQ(text::decodeUtf8("\xFF\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD}));
+  // What is not a scalar value is written as U+FFFD.
+  for (char32_t c : {char32_t(0xD800), char32_t(0xDFFF), char32_t(0x110000), char32_t(0xFFFFFFFF)}) {
+    std::string out = "a";
+    text::appendUtf8(out, c);
+    EXPECT_EQ(out, "a\uFFFD") << static_cast<uint32_t>(c);
+  }
+}
+
 TEST(Text, ValidatesUtf8) {
   struct Case {
     std::string text;

@@ -37,11 +37,11 @@ void CollectionView::setDelegate(Weak<CollectionViewDelegate> delegate) {
 }
 
 void CollectionView::registerCellClass(const std::string& reuseIdentifier, CellFactory factory) {
-  cellPool_.registerFactory(reuseIdentifier, std::move(factory));
+  cells_.pool().registerFactory(reuseIdentifier, std::move(factory));
 }
 
 Ref<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& reuseIdentifier, const IndexPath&) {
-  if (auto cell = cellPool_.dequeue(reuseIdentifier)) return cell;
+  if (auto cell = cells_.pool().dequeue(reuseIdentifier)) return cell;
   assertionFailure("CollectionView: unable to dequeue a cell with identifier \"" + reuseIdentifier +
                    "\": register a cell class for it");
   auto cell = std::make_shared<CollectionViewCell>();
@@ -78,19 +78,13 @@ void CollectionView::ensureLoaded() {
   if (!loaded_) reloadData();
 }
 
-void CollectionView::endDisplaying(const IndexPath& indexPath, const Ref<CollectionViewCell>& cell) {
-  cell->removeFromSuperview();
-  if (auto d = delegate()) d->didEndDisplayingCell(*this, *cell, indexPath);
-  cellPool_.enqueue(cell);
+void CollectionView::cellDidEndDisplaying(const IndexPath& indexPath, CollectionViewCell& cell) {
+  if (auto d = delegate()) d->didEndDisplayingCell(*this, cell, indexPath);
 }
 
 void CollectionView::reloadData() {
   auto keep = weak_from_this().lock();
-  auto visible = std::move(visible_);
-  visible_.clear();
-  for (auto& [path, cell] : visible) endDisplaying(path, cell);
-  for (auto& [path, cell] : onDemand_) cellPool_.enqueue(cell);
-  onDemand_.clear();
+  cells_.removeAll();
   selected_.clear();
   counts_ = countsFromDataSource();
   loaded_ = true;
@@ -135,12 +129,6 @@ Ref<CollectionViewCell> CollectionView::makeCell(const IndexPath& indexPath) {
   return cell;
 }
 
-Ref<CollectionViewCell> CollectionView::existingCell(const IndexPath& indexPath) const {
-  if (auto it = visible_.find(indexPath); it != visible_.end()) return it->second;
-  if (auto it = onDemand_.find(indexPath); it != onDemand_.end()) return it->second;
-  return nullptr;
-}
-
 void CollectionView::updateVisibleCells() {
   if (!loaded_) return;
   auto keep = weak_from_this().lock();
@@ -149,36 +137,15 @@ void CollectionView::updateVisibleCells() {
   if (!visibleRect.isEmpty()) {
     for (auto& p : layout_->itemsIn(visibleRect)) wanted.insert(p);
   }
-  std::vector<std::pair<IndexPath, Ref<CollectionViewCell>>> leaving;
-  for (auto& [path, cell] : visible_) {
-    if (!wanted.count(path)) leaving.emplace_back(path, cell);
-  }
-  for (auto& [path, cell] : leaving) {
-    visible_.erase(path);
-    endDisplaying(path, cell);
-  }
   auto d = delegate();
-  for (auto& path : wanted) {
-    Rect frame = layout_->frameForItem(path).value_or(Rect());
-    if (auto it = visible_.find(path); it != visible_.end()) {
-      it->second->setFrame(frame);
-      continue;
-    }
-    Ref<CollectionViewCell> cell;
-    if (auto it = onDemand_.find(path); it != onDemand_.end()) {
-      cell = it->second;
-      onDemand_.erase(it);
-    } else {
-      cell = makeCell(path);
-    }
-    if (!cell) continue;
-    cell->setFrame(frame);
-    cell->setSelected(selected_.count(path) > 0);
-    visible_[path] = cell;
-    addSubview(cell);
-    if (d) d->willDisplayCell(*this, *cell, path);
-  }
-  for (auto& [path, cell] : visible_) bringSubviewToFront(cell);
+  cells_.show(
+      wanted, selected_, [this](const IndexPath& p) { return layout_->frameForItem(p).value_or(Rect()); },
+      [this](const IndexPath& p) { return makeCell(p); },
+      [&](const IndexPath& p, const Ref<CollectionViewCell>& cell) {
+        addSubview(cell);
+        if (d) d->willDisplayCell(*this, *cell, p);
+      });
+  for (auto& [path, cell] : cells_.visible()) bringSubviewToFront(cell);
 }
 
 void CollectionView::layoutSubviews() {
@@ -204,47 +171,38 @@ int CollectionView::numberOfSections() {
 
 int CollectionView::numberOfItemsInSection(int section) {
   ensureLoaded();
-  if (section < 0 || section >= static_cast<int>(counts_.size())) return 0;
-  return counts_[static_cast<size_t>(section)];
+  return rowsInSection(counts_, section);
 }
 
 bool CollectionView::isValid(const IndexPath& p) {
-  return p.section >= 0 && p.section < numberOfSections() && p.row >= 0 && p.row < numberOfItemsInSection(p.section);
+  ensureLoaded();
+  return containsRow(counts_, p);
 }
 
 Ref<CollectionViewCell> CollectionView::cellForItemAt(const IndexPath& indexPath) {
   if (!isValid(indexPath)) return nullptr;
-  if (auto cell = existingCell(indexPath)) return cell;
-  auto cell = makeCell(indexPath);
-  if (!cell) return nullptr;
-  cell->setFrame(layout_->frameForItem(indexPath).value_or(Rect()));
-  cell->setSelected(selected_.count(indexPath) > 0);
-  onDemand_[indexPath] = cell;
-  return cell;
+  return cells_.existingOrMade(indexPath, [this](const IndexPath& p) {
+    auto cell = makeCell(p);
+    if (cell) {
+      cell->setFrame(layout_->frameForItem(p).value_or(Rect()));
+      cell->setSelected(selected_.count(p) > 0);
+    }
+    return cell;
+  });
 }
 
 std::vector<Ref<CollectionViewCell>> CollectionView::visibleCells() {
   ensureLoaded();
-  std::vector<Ref<CollectionViewCell>> cells;
-  for (auto& [p, c] : visible_) cells.push_back(c);
-  return cells;
+  return cells_.visibleCells();
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() {
   ensureLoaded();
-  std::vector<IndexPath> paths;
-  for (auto& [p, c] : visible_) paths.push_back(p);
-  return paths;
+  return cells_.visibleIndexPaths();
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell& cell) {
-  for (auto& [p, c] : visible_) {
-    if (c.get() == &cell) return p;
-  }
-  for (auto& [p, c] : onDemand_) {
-    if (c.get() == &cell) return p;
-  }
-  return std::nullopt;
+  return cells_.indexPathFor(cell);
 }
 
 Ref<CollectionReusableView> CollectionView::supplementaryView(const std::string& kind, int section) {
@@ -261,12 +219,12 @@ void CollectionView::selectItem(const IndexPath& indexPath, bool animated) {
     }
   }
   selected_.insert(indexPath);
-  if (auto cell = existingCell(indexPath)) cell->setSelected(true);
+  if (auto cell = cells_.existing(indexPath)) cell->setSelected(true);
 }
 
 void CollectionView::deselectItem(const IndexPath& indexPath, bool) {
   if (!selected_.erase(indexPath)) return;
-  if (auto cell = existingCell(indexPath)) cell->setSelected(false);
+  if (auto cell = cells_.existing(indexPath)) cell->setSelected(false);
 }
 
 bool CollectionView::simulateSelectItem(const IndexPath& indexPath) {
@@ -287,7 +245,7 @@ bool CollectionView::simulateSelectItem(const IndexPath& indexPath) {
     }
   }
   selected_.insert(indexPath);
-  if (auto cell = existingCell(indexPath)) cell->setSelected(true);
+  if (auto cell = cells_.existing(indexPath)) cell->setSelected(true);
   if (d) d->didSelectItemAt(*this, indexPath);
   return true;
 }
@@ -298,14 +256,10 @@ void CollectionView::scrollToItem(const IndexPath& indexPath, bool animated) {
 }
 
 void CollectionView::record(const std::function<void(ListUpdates&)>& change) {
-  bool outer = batchDepth_ == 0;
-  if (outer) pending_ = ListUpdates{};
-  change(pending_);
-  if (outer) {
-    ListUpdates updates = std::move(pending_);
-    pending_ = ListUpdates{};
-    applyUpdates(updates);
-  }
+  // A change outside a batch is applied at once, even when it changes nothing: the counts are checked.
+  batch_.begin();
+  change(batch_.pending());
+  if (auto updates = batch_.end()) applyUpdates(*updates);
 }
 
 void CollectionView::insertItems(const std::vector<IndexPath>& paths) {
@@ -329,13 +283,9 @@ void CollectionView::deleteSections(const std::vector<int>& sections) {
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
-  if (batchDepth_++ == 0) pending_ = ListUpdates{};
+  batch_.begin();
   if (updates) updates();
-  if (--batchDepth_ == 0) {
-    ListUpdates batch = std::move(pending_);
-    pending_ = ListUpdates{};
-    if (!batch.empty()) applyUpdates(batch);
-  }
+  if (auto batch = batch_.end(); batch && !batch->empty()) applyUpdates(*batch);
   if (completion) MainLoop::main().post([completion] { completion(true); });
 }
 
@@ -351,23 +301,7 @@ void CollectionView::applyUpdates(const ListUpdates& updates) {
     reloadData();
     return;
   }
-  std::set<IndexPath> selected;
-  for (auto& p : selected_) {
-    if (auto moved = updates.newPosition(p, counts_)) selected.insert(*moved);
-  }
-  std::map<IndexPath, Ref<CollectionViewCell>> visible;
-  for (auto& [path, cell] : visible_) {
-    auto moved = updates.reloadedRows.count(path) ? std::nullopt : updates.newPosition(path, counts_);
-    if (moved) {
-      visible[*moved] = cell;
-    } else {
-      endDisplaying(path, cell);
-    }
-  }
-  for (auto& [path, cell] : onDemand_) cellPool_.enqueue(cell);
-  onDemand_.clear();
-  visible_ = std::move(visible);
-  selected_ = std::move(selected);
+  cells_.apply(updates, counts_, selected_);
   counts_ = std::move(newCounts);
   relayout();
 }

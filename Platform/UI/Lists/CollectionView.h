@@ -149,28 +149,25 @@ class CollectionView : public ScrollView {
   void updateVisibleCells();
   void updateSupplementaryViews();
   Ref<CollectionViewCell> makeCell(const IndexPath& indexPath);
-  Ref<CollectionViewCell> existingCell(const IndexPath& indexPath) const;
-  void endDisplaying(const IndexPath& indexPath, const Ref<CollectionViewCell>& cell);
+  void cellDidEndDisplaying(const IndexPath& indexPath, CollectionViewCell& cell);
   void applyUpdates(const ListUpdates& updates);
   void record(const std::function<void(ListUpdates&)>& change);
 
   Ref<FlowLayout> layout_;
   Weak<CollectionViewDataSource> dataSource_;
   Weak<CollectionViewDelegate> delegate_;
-  ReusePool<CollectionViewCell> cellPool_;
+  ListCells<CollectionViewCell> cells_{
+      [this](const IndexPath& p, CollectionViewCell& c) { cellDidEndDisplaying(p, c); }};
   std::map<std::string, ReusePool<CollectionReusableView>> supplementaryPools_;  // by kind
 
   bool loaded_ = false;
   bool layoutDirty_ = false;
   std::vector<int> counts_;
-  std::map<IndexPath, Ref<CollectionViewCell>> visible_;
-  std::map<IndexPath, Ref<CollectionViewCell>> onDemand_;
   std::map<std::pair<std::string, int>, Ref<CollectionReusableView>> supplementary_;
   std::set<IndexPath> selected_;
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
-  int batchDepth_ = 0;
-  ListUpdates pending_;
+  ListUpdateBatch batch_;
 };
 
 }  // namespace platform

@@ -2,6 +2,15 @@
 
 namespace platform {
 
+int rowsInSection(const std::vector<int>& counts, int section) {
+  if (section < 0 || section >= static_cast<int>(counts.size())) return 0;
+  return counts[static_cast<size_t>(section)];
+}
+
+bool containsRow(const std::vector<int>& counts, const IndexPath& indexPath) {
+  return indexPath.row >= 0 && indexPath.row < rowsInSection(counts, indexPath.section);
+}
+
 std::optional<std::string> ListUpdates::validate(const std::vector<int>& oldCounts,
                                                  const std::vector<int>& newCounts) const {
   int oldSections = static_cast<int>(oldCounts.size());
@@ -24,17 +33,17 @@ std::optional<std::string> ListUpdates::validate(const std::vector<int>& oldCoun
            " inserted, minus " + std::to_string(deletedSections.size()) + " deleted";
   }
   for (auto& p : deletedRows) {
-    if (p.section < 0 || p.section >= oldSections || p.row < 0 || p.row >= oldCounts[static_cast<size_t>(p.section)]) {
+    if (!containsRow(oldCounts, p)) {
       return "attempt to delete row " + toString(p) + " which does not exist before the update";
     }
   }
   for (auto& p : reloadedRows) {
-    if (p.section < 0 || p.section >= oldSections || p.row < 0 || p.row >= oldCounts[static_cast<size_t>(p.section)]) {
+    if (!containsRow(oldCounts, p)) {
       return "attempt to reload row " + toString(p) + " which does not exist before the update";
     }
   }
   for (auto& p : insertedRows) {
-    if (p.section < 0 || p.section >= newSections || p.row < 0 || p.row >= newCounts[static_cast<size_t>(p.section)]) {
+    if (!containsRow(newCounts, p)) {
       return "attempt to insert row " + toString(p) + " which does not exist after the update";
     }
   }

@@ -6,11 +6,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UI/Lists/IndexPath.h"
 
 namespace platform {
+
+// Rows in `section` of a list whose sections hold `counts` rows; 0 for a section that does not exist.
+int rowsInSection(const std::vector<int>& counts, int section);
+// Whether `indexPath` names a row of such a list.
+bool containsRow(const std::vector<int>& counts, const IndexPath& indexPath);
 
 struct ListUpdates {
   std::set<int> insertedSections;
@@ -33,6 +39,25 @@ struct ListUpdates {
   std::optional<std::string> validate(const std::vector<int>& oldCounts, const std::vector<int>& newCounts) const;
   // Where an old row is after the updates, or nothing when it was deleted (or its section was).
   std::optional<IndexPath> newPosition(const IndexPath& old, const std::vector<int>& oldCounts) const;
+};
+
+// The changes of nested update blocks, collected until the outermost block ends.
+class ListUpdateBatch {
+ public:
+  void begin() {
+    if (depth_++ == 0) pending_ = ListUpdates{};
+  }
+  ListUpdates& pending() { return pending_; }
+  // The collected changes when this ends the outermost block; nothing inside a nested block, or when no
+  // block is open.
+  std::optional<ListUpdates> end() {
+    if (depth_ == 0 || --depth_ > 0) return std::nullopt;
+    return std::exchange(pending_, ListUpdates{});
+  }
+
+ private:
+  int depth_ = 0;
+  ListUpdates pending_;
 };
 
 }  // namespace platform

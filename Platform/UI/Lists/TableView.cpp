@@ -31,7 +31,7 @@ void TableView::setDelegate(Weak<TableViewDelegate> delegate) {
 // --- Cells and reuse ------------------------------------------------------------------------------------------
 
 void TableView::registerCellClass(const std::string& reuseIdentifier, CellFactory factory) {
-  cellPool_.registerFactory(reuseIdentifier, std::move(factory));
+  cells_.pool().registerFactory(reuseIdentifier, std::move(factory));
 }
 
 bool TableView::registerCellClassNamed(const std::string& reuseIdentifier, const std::string& className) {
@@ -43,7 +43,7 @@ bool TableView::registerCellClassNamed(const std::string& reuseIdentifier, const
 }
 
 Ref<TableViewCell> TableView::dequeueReusableCell(const std::string& reuseIdentifier, const IndexPath&) {
-  if (auto cell = cellPool_.dequeue(reuseIdentifier)) return cell;
+  if (auto cell = cells_.pool().dequeue(reuseIdentifier)) return cell;
   assertionFailure("TableView: unable to dequeue a cell with identifier \"" + reuseIdentifier +
                    "\": register a cell class for it");
   return std::make_shared<TableViewCell>(TableViewCellStyle::Default, reuseIdentifier);
@@ -72,19 +72,13 @@ void TableView::ensureLoaded() {
   if (!loaded_) reloadData();
 }
 
-void TableView::endDisplaying(const IndexPath& indexPath, const Ref<TableViewCell>& cell) {
-  cell->removeFromSuperview();
-  if (auto d = delegate()) d->didEndDisplayingCell(*this, *cell, indexPath);
-  cellPool_.enqueue(cell);
+void TableView::cellDidEndDisplaying(const IndexPath& indexPath, TableViewCell& cell) {
+  if (auto d = delegate()) d->didEndDisplayingCell(*this, cell, indexPath);
 }
 
 void TableView::reloadData() {
   auto keep = weak_from_this().lock();
-  auto visible = std::move(visible_);
-  visible_.clear();
-  for (auto& [path, cell] : visible) endDisplaying(path, cell);
-  for (auto& [path, cell] : onDemand_) cellPool_.enqueue(cell);
-  onDemand_.clear();
+  cells_.removeAll();
   selected_.clear();
   counts_ = countsFromDataSource();
   loaded_ = true;
@@ -99,12 +93,12 @@ int TableView::numberOfSections() {
 
 int TableView::numberOfRowsInSection(int section) {
   ensureLoaded();
-  if (section < 0 || section >= static_cast<int>(counts_.size())) return 0;
-  return counts_[static_cast<size_t>(section)];
+  return rowsInSection(counts_, section);
 }
 
 bool TableView::isValid(const IndexPath& p) {
-  return p.section >= 0 && p.section < numberOfSections() && p.row >= 0 && p.row < numberOfRowsInSection(p.section);
+  ensureLoaded();
+  return containsRow(counts_, p);
 }
 
 Ref<TableViewCell> TableView::makeCell(const IndexPath& indexPath) {
@@ -115,24 +109,14 @@ Ref<TableViewCell> TableView::makeCell(const IndexPath& indexPath) {
   return cell;
 }
 
-Ref<TableViewCell> TableView::existingCell(const IndexPath& indexPath) const {
-  if (auto it = visible_.find(indexPath); it != visible_.end()) return it->second;
-  if (auto it = onDemand_.find(indexPath); it != onDemand_.end()) return it->second;
-  return nullptr;
-}
-
 double TableView::resolvedRowHeight(const IndexPath& indexPath) {
   std::optional<double> h;
   if (auto d = delegate()) h = d->heightForRowAt(*this, indexPath);
   double height = h ? *h : rowHeight_;
   if (height != kAutomaticDimension) return std::max(0.0, height);
   // Self-sizing: measure the row's cell at the table's width.
-  auto cell = existingCell(indexPath);
-  if (!cell) {
-    cell = makeCell(indexPath);
-    if (!cell) return 0;
-    onDemand_[indexPath] = cell;
-  }
+  auto cell = cells_.existingOrMade(indexPath, [this](const IndexPath& p) { return makeCell(p); });
+  if (!cell) return 0;
   return std::max(0.0, cell->sizeThatFits(Size{bounds().width(), kUnlimited}).height);
 }
 
@@ -217,35 +201,14 @@ void TableView::updateVisibleCells() {
       }
     }
   }
-  std::vector<std::pair<IndexPath, Ref<TableViewCell>>> leaving;
-  for (auto& [path, cell] : visible_) {
-    if (!wanted.count(path)) leaving.emplace_back(path, cell);
-  }
-  for (auto& [path, cell] : leaving) {
-    visible_.erase(path);
-    endDisplaying(path, cell);
-  }
   auto d = delegate();
-  for (auto& path : wanted) {
-    Rect frame = rectForRow(path);
-    if (auto it = visible_.find(path); it != visible_.end()) {
-      it->second->setFrame(frame);
-      continue;
-    }
-    Ref<TableViewCell> cell;
-    if (auto it = onDemand_.find(path); it != onDemand_.end()) {
-      cell = it->second;
-      onDemand_.erase(it);
-    } else {
-      cell = makeCell(path);
-    }
-    if (!cell) continue;
-    cell->setFrame(frame);
-    cell->setSelected(selected_.count(path) > 0);
-    visible_[path] = cell;
-    addSubview(cell);
-    if (d) d->willDisplayCell(*this, *cell, path);
-  }
+  cells_.show(
+      wanted, selected_, [this](const IndexPath& p) { return rectForRow(p); },
+      [this](const IndexPath& p) { return makeCell(p); },
+      [&](const IndexPath& p, const Ref<TableViewCell>& cell) {
+        addSubview(cell);
+        if (d) d->willDisplayCell(*this, *cell, p);
+      });
   orderSubviews();
 }
 
@@ -254,7 +217,7 @@ void TableView::orderSubviews() {
   std::vector<Ref<View>> content;
   if (tableHeaderView_ && tableHeaderView_->superview().get() == this) content.push_back(tableHeaderView_);
   for (auto& [s, v] : headers_) content.push_back(v);
-  for (auto& [p, c] : visible_) content.push_back(c);
+  for (auto& [p, c] : cells_.visible()) content.push_back(c);
   for (auto& [s, v] : footers_) content.push_back(v);
   if (tableFooterView_ && tableFooterView_->superview().get() == this) content.push_back(tableFooterView_);
   std::stable_sort(content.begin(), content.end(),
@@ -283,38 +246,27 @@ void TableView::boundsSizeDidChange(const Size& oldSize) {
 
 Ref<TableViewCell> TableView::cellForRowAt(const IndexPath& indexPath) {
   if (!isValid(indexPath)) return nullptr;
-  if (auto cell = existingCell(indexPath)) return cell;
-  auto cell = makeCell(indexPath);
-  if (!cell) return nullptr;
-  cell->setFrame(rectForRow(indexPath));
-  cell->setSelected(selected_.count(indexPath) > 0);
-  onDemand_[indexPath] = cell;
-  return cell;
+  return cells_.existingOrMade(indexPath, [this](const IndexPath& p) {
+    auto cell = makeCell(p);
+    if (cell) {
+      cell->setFrame(rectForRow(p));
+      cell->setSelected(selected_.count(p) > 0);
+    }
+    return cell;
+  });
 }
 
 std::vector<Ref<TableViewCell>> TableView::visibleCells() {
   ensureLoaded();
-  std::vector<Ref<TableViewCell>> cells;
-  for (auto& [p, c] : visible_) cells.push_back(c);
-  return cells;
+  return cells_.visibleCells();
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
   ensureLoaded();
-  std::vector<IndexPath> paths;
-  for (auto& [p, c] : visible_) paths.push_back(p);
-  return paths;
+  return cells_.visibleIndexPaths();
 }
 
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) {
-  for (auto& [p, c] : visible_) {
-    if (c.get() == &cell) return p;
-  }
-  for (auto& [p, c] : onDemand_) {
-    if (c.get() == &cell) return p;
-  }
-  return std::nullopt;
-}
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) { return cells_.indexPathFor(cell); }
 
 Rect TableView::rectForRow(const IndexPath& p) {
   if (!isValid(p) || static_cast<size_t>(p.section) >= layout_.size()) return Rect();
@@ -402,13 +354,13 @@ void TableView::selectRow(const IndexPath& indexPath, bool animated, ScrollPosit
     }
   }
   selected_.insert(indexPath);
-  if (auto cell = existingCell(indexPath)) cell->setSelected(true, animated);
+  if (auto cell = cells_.existing(indexPath)) cell->setSelected(true, animated);
   if (position != ScrollPosition::None) scrollToRow(indexPath, position, animated);
 }
 
 void TableView::deselectRow(const IndexPath& indexPath, bool animated) {
   if (!selected_.erase(indexPath)) return;
-  if (auto cell = existingCell(indexPath)) cell->setSelected(false, animated);
+  if (auto cell = cells_.existing(indexPath)) cell->setSelected(false, animated);
 }
 
 bool TableView::simulateSelectRow(const IndexPath& indexPath) {
@@ -435,7 +387,7 @@ bool TableView::simulateSelectRow(const IndexPath& indexPath) {
     }
   }
   selected_.insert(*target);
-  if (auto cell = existingCell(*target)) cell->setSelected(true);
+  if (auto cell = cells_.existing(*target)) cell->setSelected(true);
   if (d) d->didSelectRowAt(*this, *target);
   return true;
 }
@@ -466,16 +418,10 @@ void TableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position,
 
 // --- Updates --------------------------------------------------------------------------------------------------
 
-void TableView::beginUpdates() {
-  if (updateDepth_++ == 0) pending_ = ListUpdates{};
-}
+void TableView::beginUpdates() { batch_.begin(); }
 
 void TableView::endUpdates() {
-  if (updateDepth_ == 0) return;
-  if (--updateDepth_ > 0) return;
-  ListUpdates updates = std::move(pending_);
-  pending_ = ListUpdates{};
-  if (!updates.empty()) applyUpdates(updates);
+  if (auto updates = batch_.end(); updates && !updates->empty()) applyUpdates(*updates);
 }
 
 void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
@@ -487,31 +433,31 @@ void TableView::performBatchUpdates(const std::function<void()>& updates, std::f
 
 void TableView::insertRows(const std::vector<IndexPath>& paths, RowAnimation) {
   beginUpdates();
-  pending_.insertedRows.insert(paths.begin(), paths.end());
+  batch_.pending().insertedRows.insert(paths.begin(), paths.end());
   endUpdates();
 }
 
 void TableView::deleteRows(const std::vector<IndexPath>& paths, RowAnimation) {
   beginUpdates();
-  pending_.deletedRows.insert(paths.begin(), paths.end());
+  batch_.pending().deletedRows.insert(paths.begin(), paths.end());
   endUpdates();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& paths, RowAnimation) {
   beginUpdates();
-  pending_.reloadedRows.insert(paths.begin(), paths.end());
+  batch_.pending().reloadedRows.insert(paths.begin(), paths.end());
   endUpdates();
 }
 
 void TableView::insertSections(const std::vector<int>& sections, RowAnimation) {
   beginUpdates();
-  pending_.insertedSections.insert(sections.begin(), sections.end());
+  batch_.pending().insertedSections.insert(sections.begin(), sections.end());
   endUpdates();
 }
 
 void TableView::deleteSections(const std::vector<int>& sections, RowAnimation) {
   beginUpdates();
-  pending_.deletedSections.insert(sections.begin(), sections.end());
+  batch_.pending().deletedSections.insert(sections.begin(), sections.end());
   endUpdates();
 }
 
@@ -519,7 +465,7 @@ void TableView::reloadSections(const std::vector<int>& sections, RowAnimation) {
   beginUpdates();
   for (int s : sections) {
     if (s < 0 || s >= static_cast<int>(counts_.size())) continue;
-    for (int r = 0; r < counts_[static_cast<size_t>(s)]; ++r) pending_.reloadedRows.insert(IndexPath{s, r});
+    for (int r = 0; r < counts_[static_cast<size_t>(s)]; ++r) batch_.pending().reloadedRows.insert(IndexPath{s, r});
   }
   endUpdates();
 }
@@ -536,23 +482,7 @@ void TableView::applyUpdates(const ListUpdates& updates) {
     reloadData();
     return;
   }
-  std::set<IndexPath> selected;
-  for (auto& p : selected_) {
-    if (auto moved = updates.newPosition(p, counts_)) selected.insert(*moved);
-  }
-  std::map<IndexPath, Ref<TableViewCell>> visible;
-  for (auto& [path, cell] : visible_) {
-    auto moved = updates.reloadedRows.count(path) ? std::nullopt : updates.newPosition(path, counts_);
-    if (moved) {
-      visible[*moved] = cell;
-    } else {
-      endDisplaying(path, cell);
-    }
-  }
-  for (auto& [path, cell] : onDemand_) cellPool_.enqueue(cell);
-  onDemand_.clear();
-  visible_ = std::move(visible);
-  selected_ = std::move(selected);
+  cells_.apply(updates, counts_, selected_);
   counts_ = std::move(newCounts);
   computeLayout();
   updateVisibleCells();

@@ -235,21 +235,18 @@ class TableView : public ScrollView {
   double resolvedRowHeight(const IndexPath& indexPath);
   Ref<View> makeHeaderFooter(int section, bool header);
   void applyUpdates(const ListUpdates& updates);
-  void endDisplaying(const IndexPath& indexPath, const Ref<TableViewCell>& cell);
-  Ref<TableViewCell> existingCell(const IndexPath& indexPath) const;
+  void cellDidEndDisplaying(const IndexPath& indexPath, TableViewCell& cell);
 
   TableViewStyle style_ = TableViewStyle::Plain;
   Weak<TableViewDataSource> dataSource_;
   Weak<TableViewDelegate> delegate_;
-  ReusePool<TableViewCell> cellPool_;
+  ListCells<TableViewCell> cells_{[this](const IndexPath& p, TableViewCell& c) { cellDidEndDisplaying(p, c); }};
   ReusePool<TableViewHeaderFooterView> headerPool_;
 
   bool loaded_ = false;
   bool layoutDirty_ = false;
   std::vector<int> counts_;
   std::vector<SectionLayout> layout_;
-  std::map<IndexPath, Ref<TableViewCell>> visible_;
-  std::map<IndexPath, Ref<TableViewCell>> onDemand_;
   std::map<int, Ref<View>> headers_;
   std::map<int, Ref<View>> footers_;
   std::set<IndexPath> selected_;
@@ -266,8 +263,7 @@ class TableView : public ScrollView {
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
   bool editing_ = false;
-  int updateDepth_ = 0;
-  ListUpdates pending_;
+  ListUpdateBatch batch_;
   bool updating_ = false;
 };
 

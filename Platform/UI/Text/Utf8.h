@@ -1,27 +1,27 @@
 #pragma once
 // UTF-8 text as the text controls edit it: code points, and UTF-16 offsets (what edit ranges count in).
-// Invalid UTF-8 bytes decode to U+FFFD, each on its own, so broken text never stops an edit.
+// These are the Foundation text helpers under the names the controls use, so a text field counts and
+// decodes exactly as the rest of the platform does: each maximal invalid byte sequence reads as U+FFFD,
+// so broken text never stops an edit.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Foundation/Text/Text.h"
+
 namespace platform {
 
 // A range of UTF-16 code units.
-struct TextRange {
-  size_t location = 0;
-  size_t length = 0;
-  size_t end() const { return location + length; }
-  bool operator==(const TextRange&) const = default;
-};
+using TextRange = Utf16Range;
 
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view codePoints);
-void appendUtf8(std::string& out, char32_t codePoint);
+using text::appendUtf8;
+using text::decodeUtf8;
+using text::encodeUtf8;
 // Length in UTF-16 code units.
-size_t utf16Length(std::string_view text);
+using text::utf16Length;
+
 // The byte offset where UTF-16 offset `offset` falls; nothing when it is past the end or splits a
 // surrogate pair.
 std::optional<size_t> utf8OffsetForUtf16(std::string_view text, size_t offset);

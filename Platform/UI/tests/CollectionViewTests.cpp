@@ -134,6 +134,53 @@ TEST(ListUpdatesTest, MapsOldPositionsAcrossSectionAndRowChanges) {
   EXPECT_FALSE(updates.newPosition(IndexPath{1, 0}, oldCounts));  // deleted
 }
 
+TEST(ListUpdatesTest, NestedBlocksHandTheirChangesOverOnceAtTheOutermostEnd) {
+  ListUpdateBatch batch;
+  EXPECT_FALSE(batch.end());  // no block open
+  batch.begin();
+  batch.pending().insertedRows.insert(IndexPath{0, 0});
+  batch.begin();
+  batch.pending().deletedSections.insert(2);
+  EXPECT_FALSE(batch.end());
+  auto changes = batch.end();
+  ASSERT_TRUE(changes);
+  EXPECT_EQ(changes->insertedRows, (std::set<IndexPath>{IndexPath{0, 0}}));
+  EXPECT_EQ(changes->deletedSections, (std::set<int>{2}));
+  batch.begin();  // a new block starts empty
+  EXPECT_TRUE(batch.end()->empty());
+}
+
+TEST(ListCellsTest, OffScreenCellsGoOnScreenAndEveryCellGoesBackToThePool) {
+  std::vector<IndexPath> ended, shown;
+  ListCells<CollectionViewCell> cells([&](const IndexPath& p, CollectionViewCell&) { ended.push_back(p); });
+  int made = 0;
+  auto make = [&](const IndexPath&) {
+    ++made;
+    auto cell = std::make_shared<CollectionViewCell>();
+    cell->setReuseIdentifier("c");
+    return cell;
+  };
+  auto frame = [](const IndexPath& p) { return Rect(0, p.row * 10.0, 10, 10); };
+  auto show = [&](const IndexPath& p, const Ref<CollectionViewCell>&) { shown.push_back(p); };
+
+  auto early = cells.existingOrMade(IndexPath{0, 1}, make);
+  EXPECT_EQ(cells.existingOrMade(IndexPath{0, 1}, make), early);
+  cells.show({IndexPath{0, 0}, IndexPath{0, 1}}, {IndexPath{0, 1}}, frame, make, show);
+  EXPECT_EQ(made, 2);  // row 1 kept the cell made for it off screen
+  EXPECT_EQ(cells.existing(IndexPath{0, 1}), early);
+  EXPECT_TRUE(early->isSelected());
+  EXPECT_EQ(early->frame(), Rect(0, 10, 10, 10));
+  EXPECT_EQ(shown, (std::vector<IndexPath>{IndexPath{0, 0}, IndexPath{0, 1}}));
+  EXPECT_EQ(cells.indexPathFor(*early), (IndexPath{0, 1}));
+
+  cells.existingOrMade(IndexPath{0, 5}, make);  // off screen
+  cells.removeAll();
+  EXPECT_EQ(ended, (std::vector<IndexPath>{IndexPath{0, 0}, IndexPath{0, 1}}));  // only those on screen
+  EXPECT_EQ(cells.pool().waitingCount("c"), 3u);
+  EXPECT_TRUE(cells.visibleCells().empty());
+  EXPECT_FALSE(cells.indexPathFor(*early));
+}
+
 TEST(ClassRegistryTest, UIClassesAreMadeByName) {
   for (const char* name : {"View", "Label", "Button", "TableView", "TableViewCell", "CollectionViewCell",
                            "NavigationController", "TabBarController", "AlertController", "Window"}) {
