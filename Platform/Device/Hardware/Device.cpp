@@ -64,6 +64,7 @@ std::string Device::systemVersion() const { return DeviceSettings::shared()->sys
 std::string Device::platformString() const { return DeviceSettings::shared()->platformString; }
 
 std::string Device::identifierForVendor() {
+  std::lock_guard lock(identifierMutex_);
   if (identifierForVendor_) return *identifierForVendor_;
   auto path = identifierFile();
   if (auto stored = files::readFile(path); stored.ok()) {

@@ -2,6 +2,7 @@
 // The phone the app runs on: its names and system version (from DeviceSettings), the vendor identifier,
 // and the orientation.
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@ class Device : public Object {
   static bool isLandscape(DeviceOrientation o);
 
  private:
+  std::mutex identifierMutex_;  // the identifier is read from request-preparing threads too
   std::optional<std::string> identifierForVendor_;
 };
 
