@@ -1,0 +1,3 @@
+#include "VDKeltodata/Tracker/VDKeltodataConstants.h"
+
+double kVDKeltodataDefaultDispatchInterval = 30.0;
