@@ -5,20 +5,29 @@
 #include "Foundation/Notifications/NotificationCenter.h"
 #include "Foundation/Threads/MainLoop.h"
 #include "Foundation/Url/Url.h"
+#include "KeltoSDK/LibraryComponents/OnDemandResources/VDSDKLocaleProvider.h"
 #include "KeltoSDK/LibraryComponents/SDK/VDSDK.h"
 #include "KeltoSDK/LibraryComponents/SDK/VDSDKConstants.h"
+#include "KeltoSDK/LibraryComponents/SDK/VDSDKGrabTestResource.h"
 #include "KeltoSDK/LibraryComponents/Tracking/VDKeltodataTrackeableIOS.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
+#include "KeltoSDK/LibraryComponents/VDStyleSheet/VDStyleSheet.h"
 #include "Testing/Fixture.h"
+#include "UI/Application/Application.h"
 #include "VDCommons/Extensions/VDBundleExtensions.h"
+#include "VDCommons/GateKeeper/VDCGateKeeper.h"
 #include "VDCommons/IssueTracker/VDIssueTracker.h"
 #include "VDKeltodata/Sender/VDKeltodataTrackSenderServiceFactory.h"
 #include "VDKeltodata/Tracker/VDKeltodata.h"
+#include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 #include "VDNetworking/Images/VDWebImageCacheManager.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDNetworking/Transport/VDNetworkingRetryAfterHandler.h"
 #include "VDNetworking/Transport/VDNetworkingSessionManager.h"
+#include "VDOnDemandResources/RemoteResources/VDODConstants.h"
+#include "VDOnDemandResources/RemoteResources/VDODRemoteResources.h"
 #include "VDPlace/Place/VDPlace.h"
+#include "VDUI/StyleSheet/VDStyleSheetManager.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -77,6 +86,8 @@ TEST_F(SDKStartUpTest, BootstrapSettings) {
   EXPECT_EQ(images.memoryCacheCostLimit(), 6000000u);
   EXPECT_EQ(images.diskCacheByteLimit(), 41943040u);
   EXPECT_EQ(vd_language(), "pt-BR");
+  // The app's own style sheet, not the UI kit's default, answers every font and colour.
+  EXPECT_TRUE(std::dynamic_pointer_cast<VDStyleSheet>(VDStyleSheetManager::styleSheet()));
 
   // The web views' user agent is the plain one, registered but never stored.
   auto defaults = platform::UserDefaults::standard();
@@ -157,4 +168,41 @@ TEST_F(SDKStartUpTest, IssueTrackerCustomInfoFollowsTheSite) {
   EXPECT_FALSE(tabs["GLOBAL TAB"]["uid"].empty());
   VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDM");
   EXPECT_EQ(VDIssueTracker::alwaysTabs()["GLOBAL TAB"]["site id"], "VDM");
+}
+
+TEST_F(SDKStartUpTest, OnDemandImagesAreSetUpAndRefreshedAfterLaunchOnlyWhenTheFeatureIsOn) {
+  KeltoSDKLoad();
+  auto images = VDODRemoteResources::sharedInstance();
+  EXPECT_EQ(images->baseURL(), VDODDefaultBaseURL());
+  EXPECT_TRUE(std::dynamic_pointer_cast<VDSDKLocaleProvider>(images->localeProvider()));
+
+  auto center = platform::NotificationCenter::defaultCenter();
+  center->postNotificationName(platform::kApplicationDidFinishLaunchingNotification);
+  EXPECT_EQ(VDODRemoteResources::lastCacheUpdateDate(), 0);
+
+  VDCGateKeeper::sharedGateKeeper()->replaceDictionary({{kVDSDKOnDemandFeature, true}});
+  center->postNotificationName(platform::kApplicationDidFinishLaunchingNotification);
+  // The first refresh only records when it happened.
+  EXPECT_NE(VDODRemoteResources::lastCacheUpdateDate(), 0);
+}
+
+TEST_F(SDKStartUpTest, ItemLinkRunsTheOnDemandSelfTestThatReportsAFailedImage) {
+  testserver::TestServer server;  // no picture is served: every image request fails
+  VDNetworkingEnvironment::setApiBaseOverride(server.baseUrl());
+  KeltoSDKLoad();
+  VDIssueTracker::setEnabled(true);
+  auto link = platform::Url::parse("kelto://item?id=MLA1");
+
+  VDPlace::sharedInstance()->didShowViewControllerWithDeepLinkURL(*link);
+  platform::MainLoop::main().runUntil([] { return false; }, 0.05);
+  const std::string imagePath = "/remote_resources/image/test_argentina_flag";
+  EXPECT_EQ(server.requestCount("GET", imagePath), 0u);  // feature off: nothing is asked for
+
+  VDCGateKeeper::sharedGateKeeper()->replaceDictionary({{kVDSDKOnDemandFeature, true}});
+  VDPlace::sharedInstance()->didShowViewControllerWithDeepLinkURL(*link);
+  ASSERT_TRUE(platform::MainLoop::main().runUntil([] { return !VDIssueTracker::loggedExceptions().empty(); }));
+  auto report = VDIssueTracker::loggedExceptions().back();
+  EXPECT_EQ(report.exception.name, "VDSDKGrabTestResourceExpection");
+  EXPECT_EQ(report.exception.reason, "Remote resources test_argentina_flag failed");
+  EXPECT_EQ(server.requestCount("GET", imagePath), 1u);
 }

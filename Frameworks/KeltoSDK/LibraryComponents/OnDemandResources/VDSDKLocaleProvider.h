@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "Foundation/Objects/Object.h"
+#include "VDOnDemandResources/Models/VDODLocaleProvider.h"
 
-class VDSDKLocaleProvider : public platform::Object {
+class VDSDKLocaleProvider : public VDODLocaleProvider {
   VD_OBJECT(VDSDKLocaleProvider)
 
  public:
   // A new provider each time.
   static platform::Ref<VDSDKLocaleProvider> provider();
   // A locale identifier.
-  std::string currentLocale() const;
+  std::string currentLocale() const override;
 };

@@ -10,11 +10,15 @@
 #include "KeltoSDK/LibraryComponents/IssueTracker/VDIssueTrackingCustomInfo.h"
 #include "KeltoSDK/LibraryComponents/Networking/VDSDKNetworkingHeaders.h"
 #include "KeltoSDK/LibraryComponents/Networking/VDSDKURLPlaceholderReplacer.h"
+#include "KeltoSDK/LibraryComponents/OnDemandResources/VDSDKLocaleProvider.h"
 #include "KeltoSDK/LibraryComponents/SDK/VDSDKConstants.h"
 #include "KeltoSDK/LibraryComponents/SiteInternationalization/VDSiteInternationalization.h"
 #include "KeltoSDK/LibraryComponents/Tracking/VDKeltodataTrackeableIOS.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
+#include "KeltoSDK/LibraryComponents/VDStyleSheet/VDStyleSheet.h"
+#include "UI/Application/Application.h"
 #include "VDCommons/Extensions/VDBundleExtensions.h"
+#include "VDCommons/GateKeeper/VDCGateKeeper.h"
 #include "VDCommons/IssueTracker/VDIssueTracker.h"
 #include "VDKeltodata/Tracker/VDKeltodata.h"
 #include "VDKeltodata/Tracker/VDKeltodataConstants.h"
@@ -22,7 +26,11 @@
 #include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDNetworking/Transport/VDNetworkingRetryAfterHandler.h"
 #include "VDNetworking/Transport/VDNetworkingSessionManager.h"
+#include "VDOnDemandResources/Models/VDODDensity.h"
+#include "VDOnDemandResources/RemoteResources/VDODConstants.h"
+#include "VDOnDemandResources/RemoteResources/VDODRemoteResources.h"
 #include "VDPlace/Place/VDPlace.h"
+#include "VDUI/StyleSheet/VDStyleSheetManager.h"
 
 namespace {
 
@@ -74,6 +82,8 @@ void VDSDK::load() {
     if (state.loaded) return;
     state.loaded = true;
   }
+  // The app's style sheet comes first: every screen's fonts and colours draw from it.
+  VDStyleSheetManager::setStyleSheet(std::make_shared<VDStyleSheet>());
   auto sdk = sharedInstance();
   sdk->initializeNetworking();
   VDSiteInternationalization::initializeWithDatasource(VDCoreUserDefaults::coreUserDefaults());
@@ -83,6 +93,7 @@ void VDSDK::load() {
   sdk->initializeKeltodata();
   sdk->initializePlace();
   sdk->observeNotifications();
+  sdk->initializeOnDemandResources();
 }
 
 void KeltoSDKLoad() { VDSDK::load(); }
@@ -134,6 +145,21 @@ void VDSDK::observeNotifications() {
                       [self](const platform::Notification& notification) {
                         if (auto sdk = self.lock()) sdk->logoutNotification(notification);
                       });
+  center->addObserver(shared_from_this(), platform::kApplicationDidFinishLaunchingNotification,
+                      [self](const platform::Notification& notification) {
+                        if (auto sdk = self.lock()) sdk->didFinishLaunchingApplication(notification);
+                      });
+}
+
+void VDSDK::initializeOnDemandResources() {
+  VDODRemoteResources::initializeWithBaseURLDensityProviderLocaleProvider(
+      VDODDefaultBaseURL(), VDODDefaultDensityProvider::provider(), VDSDKLocaleProvider::provider());
+}
+
+void VDSDK::didFinishLaunchingApplication(const platform::Notification&) {
+  if (VDCGateKeeper::sharedGateKeeper()->isFeatureEnabled(kVDSDKOnDemandFeature)) {
+    VDODRemoteResources::sharedInstance()->cleanCache();
+  }
 }
 
 void VDSDK::initializeIssueTracker() {

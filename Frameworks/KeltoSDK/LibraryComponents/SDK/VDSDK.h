@@ -4,6 +4,7 @@
 // KeltoSDKLoad() is the framework's load step: the program's entry calls it before the app's own start-up
 // code, and tests call it after setting their data directory and clock. It runs the bootstrap once per
 // process (a later call does nothing), in this order:
+//   style sheet    the app's style sheet is installed in the UI kit (its fonts are registered as it is made)
 //   networking     the REST client gets the app id and secret (settings, see VDSDKConstants.h); every
 //                  request of the networking layer passes through one interceptor that sets the generic
 //                  headers and then puts the signed-in user's id in place of ":userId"; the Retry-After
@@ -16,9 +17,10 @@
 //                  debug flag (the main bundle's "KELTODATA_DEBUG_MODE"; on when absent, so no track reaches
 //                  the network), and is switched on
 //   places         the places framework's failures are logged with the issue tracker
-//   observers      login ended / logout keep the issue tracker's user in step
-// Not yet part of the bootstrap: installing the UI kit's style sheet (it would come first) and the on-demand
-// images with their clean-up after launching (last); their components are still to be written.
+//   observers      login ended / logout keep the issue tracker's user in step; the end of launching
+//   on-demand      the on-demand images get their default base URL, the screen's density and the site's
+//                  locale; once the app has finished launching their cache is refreshed when the feature
+//                  "is_ondemand_enabled" is on
 // initializeIssueTracker() is called later, by the app's first bootstrap.
 //
 // The interceptor runs on the thread that prepares a request and reads only thread-safe state; everything
@@ -41,6 +43,9 @@ inline const std::string kVDSDKWebViewUserAgentKey = "UserAgent";
 inline const std::string kVDSDKCrashReporterApiKeyEntry = "CRASH_REPORTER_API_KEY";
 inline const std::string kVDSDKIssueTrackerEnabledEntry = "ISSUE_TRACKER_ENABLED";
 
+// The gatekeeper feature that switches the on-demand images' refresh and self-test on.
+inline const std::string kVDSDKOnDemandFeature = "is_ondemand_enabled";
+
 class VDSDK : public platform::Object {
   VD_OBJECT(VDSDK)
 
@@ -56,6 +61,7 @@ class VDSDK : public platform::Object {
   void initializeKeltodata();
   void initializePlace();
   void observeNotifications();
+  void initializeOnDemandResources();
 
   // Configures the crash reporter: the key (the main bundle's CRASH_REPORTER_API_KEY entry, else the
   // default key), the enabled flag when ISSUE_TRACKER_ENABLED is present, the signed-in user, and the site
@@ -68,6 +74,7 @@ class VDSDK : public platform::Object {
 
   void loginEndedNotification(const platform::Notification& notification);
   void logoutNotification(const platform::Notification& notification);
+  void didFinishLaunchingApplication(const platform::Notification& notification);
 
   ~VDSDK() override;
 };
