@@ -4,6 +4,8 @@
 #include "KeltoSDK/LibraryComponents/Notifications/VDNotificationPermissionHelper.h"
 #include "KeltoSDK/LibraryComponents/Notifications/VDNotificationPermissionStringProvider.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
+#include "VDNotifications/Notifications/VDNotificationManager.h"
+#include "VDNotifications/Notifications/VDNotificationManagerConfiguration.h"
 #include "Testing/Fixture.h"
 #include "UI/Application/DeviceSettings.h"
 
@@ -115,4 +117,21 @@ TEST(NotificationPermissionPolicy, PromptTextsComeFromTheFrameworkTable) {
   EXPECT_EQ(VDNotificationPermissionStringProvider::localizedString("NOTIFICATIONS_PERMISSION_CANCEL_BUTTON_TEXT"),
             "Not now");
   EXPECT_EQ(VDNotificationPermissionStringProvider::localizedString("NO_SUCH_KEY"), "NO_SUCH_KEY");
+}
+
+namespace {
+struct RecordingPushSetUp : VDNotificationManagerDelegate {
+  int registrations = 0;
+  void registerNotifications() override { ++registrations; }
+};
+}  // namespace
+
+TEST(NotificationPermissionPolicy, AskingTheSystemGoesThroughThePushManager) {
+  auto setUp = std::make_shared<RecordingPushSetUp>();
+  auto configuration = std::make_shared<VDNotificationManagerConfiguration>();
+  configuration->setDelegate(setUp);
+  VDNotificationManager::sharedInstance()->configure(configuration);
+
+  VDNotificationPermissionHelper::sharedInstance()->requestOSPermissions();
+  EXPECT_EQ(setUp->registrations, 1);
 }

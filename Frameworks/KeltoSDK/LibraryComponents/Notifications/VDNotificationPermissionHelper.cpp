@@ -5,6 +5,7 @@
 #include "Foundation/Testing/Reset.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "UI/Application/Application.h"
+#include "VDNotifications/Notifications/VDNotificationManager.h"
 
 using platform::Date;
 
@@ -119,7 +120,7 @@ void VDNotificationPermissionHelper::requestOSPermissions() {
   if (osPermissionRequester_) {
     osPermissionRequester_();
   } else {
-    platform::log::warning("notifications", "No push permission requester installed; the request is dropped");
+    VDNotificationManager::sharedInstance()->requestPermissions();
   }
 }
 

@@ -10,8 +10,8 @@
 // here. A missing request type is a caller's mistake: logged as a failed check, nothing stored, and the place
 // is told not to ask.
 //
-// Asking the operating system goes through the push framework's manager; the program installs it with
-// setOSPermissionRequester at start-up (until then a request is logged and dropped).
+// Asking the operating system goes through the push framework's manager (requestPermissions); tests may put
+// their own requester in its place with setOSPermissionRequester.
 
 #include <cstdint>
 #include <functional>
