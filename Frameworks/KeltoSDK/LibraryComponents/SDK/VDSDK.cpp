@@ -8,6 +8,7 @@
 #include "Foundation/Testing/Reset.h"
 #include "Foundation/Text/Text.h"
 #include "KeltoSDK/LibraryComponents/IssueTracker/VDIssueTrackingCustomInfo.h"
+#include "KeltoSDK/LibraryComponents/Login/VDLoginPresenter.h"
 #include "KeltoSDK/LibraryComponents/Networking/VDSDKNetworkingHeaders.h"
 #include "KeltoSDK/LibraryComponents/Networking/VDSDKURLPlaceholderReplacer.h"
 #include "KeltoSDK/LibraryComponents/OnDemandResources/VDSDKLocaleProvider.h"
@@ -93,6 +94,8 @@ void VDSDK::load() {
   sdk->initializeKeltodata();
   sdk->initializePlace();
   sdk->observeNotifications();
+  // The login answers the networking layer's need-login notification from now on.
+  VDLoginPresenter::load();
   sdk->initializeOnDemandResources();
 }
 

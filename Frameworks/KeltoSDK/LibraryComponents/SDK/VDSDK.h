@@ -18,6 +18,7 @@
 //                  the network), and is switched on
 //   places         the places framework's failures are logged with the issue tracker
 //   observers      login ended / logout keep the issue tracker's user in step; the end of launching
+//   login          the login presenter answers the need-login notification from now on
 //   on-demand      the on-demand images get their default base URL, the screen's density and the site's
 //                  locale; once the app has finished launching their cache is refreshed when the feature
 //                  "is_ondemand_enabled" is on
