@@ -7,7 +7,7 @@
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
 #include "VDCommons/Extensions/VDJSONExtensions.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
-#include "Vendaro/Neighbours/VDGateKeeperProxyManager.h"
+#include "Vendaro/Services/VDGateKeeperProxyManager.h"
 #include "Vendaro/Utilities/VDUtil.h"
 
 using platform::Ref;

@@ -9,7 +9,7 @@
 #include "VDCommons/GateKeeper/VDCGateKeeper.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
-#include "Vendaro/Neighbours/VDGateKeeperProxyManager.h"
+#include "Vendaro/Services/VDGateKeeperProxyManager.h"
 #include "Vendaro/User/VDUserServices.h"
 #include "testserver/TestServer.h"
 

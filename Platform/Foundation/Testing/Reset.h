@@ -24,6 +24,11 @@ class SharedInstance {
       : make_(std::move(make)) {
     registerReset(name, [this] { reset(); });
   }
+  // At process exit the instance is left alive: its destructor could reach other shared objects whose
+  // storage is already gone (static destruction order across libraries is unspecified).
+  ~SharedInstance() {
+    if (instance_) new Ref<T>(std::move(instance_));
+  }
   Ref<T> get() {
     std::lock_guard lock(mutex_);
     if (!instance_) instance_ = make_();

@@ -1,0 +1,15 @@
+#include "Vendaro/Placeholders/Routing/VDRoutingPlaceholders.h"
+
+VD_REGISTER_CLASS(VDMyReputationWebViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDUserReputationWebViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDDenounceViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDClaimsWebViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDGenericLandingWebViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(NPNotificationsViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDSiteSecurityViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDCheckoutProxyViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDMyOrdersFeedbackSaleViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDMyOrdersProxyViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDCXPortalViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDMyOrdersFeedbackPurchaseViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(SettingsViewController, VDPlaceholderViewController);
