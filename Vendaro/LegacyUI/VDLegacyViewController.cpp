@@ -76,6 +76,7 @@ void VDLegacyViewController::setupLeftBackButtonWithTitle(const std::string& tit
         if (auto nav = self->navigationController()) nav->popViewController(true);
       });
   item->setTintColor(vd_textNavigationBarColor());
+  item->setFont(vd_lightSystemFontOfSize(16));
   navigationItem()->setLeftBarButtonItem(item);
 }
 
@@ -89,6 +90,7 @@ void VDLegacyViewController::showRightButtonWithTitleTargetSelector(const std::s
                                                                     platform::BarButtonItem::Action action) {
   auto item = platform::BarButtonItem::withTitle(title, platform::BarButtonStyle::Plain, std::move(action));
   item->setAccessibilityIdentifier(title);
+  item->setFont(vd_boldSystemFontOfSize(16));
   navigationItem()->setRightBarButtonItem(item);
 }
 

@@ -39,11 +39,6 @@ Shared& shared() {
 }
 
 // Serialises the writes of the file (the lock on the class of the original).
-std::mutex& saveMutex() {
-  static std::mutex m;
-  return m;
-}
-
 std::optional<std::string> stringFlag(const FlagHelper::Flags& flags, const std::string& key) {
   auto it = flags.find(key);
   if (it == flags.end()) return std::nullopt;
@@ -86,7 +81,12 @@ platform::files::Path FlagHelper::path() { return platform::files::documentsDire
 
 std::string FlagHelper::getVersionKey() { return "Version" + appVersionShort().value_or(""); }
 
-Ref<platform::DispatchQueue> FlagHelper::queueForSaving() { return platform::DispatchQueue::global(); }
+// One serial queue: saves are written one at a time and in the order they were made, so an older copy never
+// lands over a newer one.
+Ref<platform::DispatchQueue> FlagHelper::queueForSaving() {
+  static Ref<platform::DispatchQueue> queue = platform::DispatchQueue::create("FlagHelper.save");
+  return queue;
+}
 
 FlagHelper::FlagHelper() {
   firstOpenFlags_ = {
@@ -133,7 +133,6 @@ void FlagHelper::save() {
   copy->changeVersionFlags_ = changeVersionFlags_;
   auto file = path();
   queueForSaving()->async([copy, file] {
-    std::lock_guard lock(saveMutex());
     auto status = platform::KeyedArchiver::archiveToFile(file, copy);
     if (!status)
       platform::log::warning("FlagHelper",

@@ -23,6 +23,7 @@
 #include "VDNotifications/Notifications/VDNotificationManager.h"
 #include "VDPMS/Campaign/VDPMSManager.h"
 #include "VDUI/Modal/VDModal.h"
+#include "Vendaro/Navigation/VDDeepLinkSectionNavigator.h"
 #include "Vendaro/Routing/VDRouterFactory.h"
 #include "Vendaro/Routing/VDSectionNavigator.h"
 #include "Vendaro/Services/CheckVersionManager.h"
@@ -248,6 +249,7 @@ bool VendaroAppDelegate::continueUserActivity(Application&, const platform::User
   VDCampaignsManager::sharedInstance()->handleDeepLinking(web);
   auto host = web.host().value_or("");
   if (host == marketplaceRootDomain_ || host == "www." + marketplaceRootDomain_) return true;
+  if (std::make_shared<VDDeepLinkSectionNavigator>()->makeSectionForURL(web)) return true;
   if (auto landing = genericLandingURLFor(web)) routeLegacy(*landing);
   return true;
 }

@@ -5,6 +5,8 @@
 #include "UI/Screens/TabBarController.h"
 #include "UI/Testing/UIDriver.h"
 #include "UI/Views/Window.h"
+#include "VDUI/Extensions/VDColorExtensions.h"
+#include "VDUI/Extensions/VDFontExtensions.h"
 #include "Vendaro/LegacyUI/VDLegacyViewController.h"
 
 namespace {
@@ -91,6 +93,7 @@ TEST(LegacyScreen, BackButtonsOrientationAndBarButtons) {
   int taps = 0;
   root->showRightButtonWithTitleTargetSelector("Listo", [&](platform::BarButtonItem&) { ++taps; });
   EXPECT_EQ(root->navigationItem()->rightBarButtonItem()->accessibilityIdentifier(), "Listo");
+  EXPECT_EQ(root->navigationItem()->rightBarButtonItem()->font(), vd_boldSystemFontOfSize(16));
   EXPECT_TRUE(root->navigationItem()->rightBarButtonItem()->simulateTap());
   EXPECT_EQ(taps, 1);
 
@@ -98,6 +101,8 @@ TEST(LegacyScreen, BackButtonsOrientationAndBarButtons) {
   nav->pushViewController(second, false);
   driver.settle();
   second->setupLeftBackButtonWithTitle("Atrás");
+  EXPECT_EQ(second->navigationItem()->leftBarButtonItem()->font(), vd_lightSystemFontOfSize(16));
+  EXPECT_EQ(second->navigationItem()->leftBarButtonItem()->tintColor(), vd_textNavigationBarColor());
   ASSERT_TRUE(second->navigationItem()->leftBarButtonItem()->simulateTap());
   driver.settle();
   EXPECT_EQ(nav->topViewController(), root);

@@ -2,6 +2,8 @@
 // Under clang with -fsanitize=fuzzer the fuzzer's own main is used instead of this one.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
-  return 0;
+  // Background work started by an input (a store's deferred write) may still be running: end the process
+  // without tearing down the libraries' static objects under it, as a fuzzer's own runner does.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(0);
 }
 #endif

@@ -10,6 +10,7 @@
 
 #include "Foundation/Files/Files.h"
 #include "Foundation/Json/Json.h"
+#include "Foundation/Threads/DispatchQueue.h"
 #include "Foundation/Threads/MainLoop.h"
 #include "Foundation/Time/Clock.h"
 #include "KeltoSDK/LibraryComponents/SDK/VDSDK.h"
@@ -305,5 +306,10 @@ int main(int argc, char** argv) {
   platform::MainLoop::main().runUntil([] { return false; }, 0.1);
   std::cout << "bye" << std::endl;
   std::cerr.flush();
-  return 0;
+  // Deferred writes (user defaults, stores) finish first; then the process ends without tearing the
+  // libraries' static objects down under background threads that may still be winding up.
+  platform::DispatchQueue::waitUntilAllIdle(5);
+  std::cout.flush();
+  std::cerr.flush();
+  std::_Exit(0);
 }

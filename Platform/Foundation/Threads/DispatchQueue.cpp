@@ -10,7 +10,27 @@ namespace platform {
 
 namespace {
 thread_local const void* tCurrentQueue = nullptr;
+
+// Tasks enqueued on any queue and not yet finished, for waitUntilAllIdle.
+struct Outstanding {
+  std::mutex mutex;
+  std::condition_variable idle;
+  size_t count = 0;
+};
+Outstanding& outstanding() {
+  static Outstanding* o = new Outstanding;  // never destroyed: workers may finish during exit
+  return *o;
 }
+void taskEnqueued() {
+  std::lock_guard lock(outstanding().mutex);
+  ++outstanding().count;
+}
+void taskFinished() {
+  auto& o = outstanding();
+  std::lock_guard lock(o.mutex);
+  if (--o.count == 0) o.idle.notify_all();
+}
+}  // namespace
 
 struct DispatchQueue::Shared {
   struct Item {
@@ -43,6 +63,7 @@ struct DispatchQueue::Shared {
       item.task();
       tCurrentQueue = nullptr;
       item.task = nullptr;  // captured state is released outside the lock
+      taskFinished();
       lock.lock();
       --self->running;
       if (item.barrier) self->barrierRunning = false;
@@ -86,6 +107,7 @@ Ref<DispatchQueue> DispatchQueue::global() {
 void DispatchQueue::enqueue(std::function<void()> task, bool barrier) {
   // On a serial queue every task already runs alone.
   if (kind_ == Kind::Serial) barrier = false;
+  taskEnqueued();
   std::unique_lock lock(shared_->mutex);
   shared_->items.push_back({std::move(task), barrier});
   shared_->spawnWhileStartable(lock, shared_);
@@ -122,6 +144,12 @@ void DispatchQueue::after(TimeInterval delay, std::function<void()> task) {
   MainLoop::main().postAfter(delay, [weak, task = std::move(task)]() mutable {
     if (auto q = weak.lock()) q->async(std::move(task));
   });
+}
+
+bool DispatchQueue::waitUntilAllIdle(TimeInterval timeout) {
+  auto& o = outstanding();
+  std::unique_lock lock(o.mutex);
+  return o.idle.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return o.count == 0; });
 }
 
 bool DispatchQueue::isCurrent() const { return tCurrentQueue == shared_.get(); }

@@ -34,6 +34,9 @@ class DispatchQueue : public Object {
 
   const std::string& label() const { return label_; }
   Kind kind() const { return kind_; }
+  // Waits (in real time, at most `timeout` seconds) until no queue has a task waiting or running; true when
+  // all are idle. The program calls it before it ends, so that deferred writes finish first.
+  static bool waitUntilAllIdle(TimeInterval timeout);
   // True while the calling thread is running a task of this queue.
   bool isCurrent() const;
 

@@ -129,3 +129,18 @@ TEST(OperationQueueTest, WidthBoundsConcurrency) {
   EXPECT_LE(maxRunning, 3);
   EXPECT_GE(maxRunning, 1);
 }
+
+TEST(DispatchQueueTest, WaitUntilAllIdleWaitsForWorkOnEveryQueue) {
+  auto q = DispatchQueue::create("pending write");
+  std::mutex gate;
+  gate.lock();
+  std::atomic<bool> written{false};
+  q->async([&] {
+    std::lock_guard hold(gate);
+    written = true;
+  });
+  EXPECT_FALSE(DispatchQueue::waitUntilAllIdle(0.02));
+  gate.unlock();
+  EXPECT_TRUE(DispatchQueue::waitUntilAllIdle(10));
+  EXPECT_TRUE(written);
+}

@@ -28,12 +28,17 @@ class AlertAction : public Object {
   // Also updates the alert's button when the alert is showing.
   void setEnabled(bool enabled);
   const Handler& handler() const { return handler_; }
+  // True (the default): picking the action dismisses the alert, then runs the handler. False: the handler
+  // runs at once and the alert stays on screen (its owner dismisses it when it sees fit).
+  bool dismissesAlert() const { return dismissesAlert_; }
+  void setDismissesAlert(bool dismisses) { dismissesAlert_ = dismisses; }
 
  private:
   friend class AlertController;
   std::string title_;
   AlertActionStyle style_ = AlertActionStyle::Default;
   bool enabled_ = true;
+  bool dismissesAlert_ = true;
   Handler handler_;
   Weak<AlertController> alert_;
 };

@@ -85,13 +85,23 @@ bool AlertController::pickAction(const std::string& title) {
   return false;
 }
 
-bool AlertController::pick(const Ref<AlertAction>& action) {
+bool AlertController::pick(Ref<AlertAction> action) {  // a copy: a handler may add actions
   if (!action->isEnabled() || picked_ || !presentingViewController()) return false;
-  picked_ = true;
   auto keep = retained<AlertController>(this);
-  dismissViewController(true, [action] {
+  if (!action->dismissesAlert()) {
+    if (action->handler()) action->handler()(*action);
+    return true;
+  }
+  return dismissAlert(true, [action] {
     if (action->handler()) action->handler()(*action);
   });
+}
+
+bool AlertController::dismissAlert(bool animated, std::function<void()> completion) {
+  if (picked_ || !presentingViewController()) return false;
+  picked_ = true;
+  auto keep = retained<AlertController>(this);
+  dismissViewController(animated, std::move(completion));
   return true;
 }
 

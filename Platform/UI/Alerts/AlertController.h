@@ -4,10 +4,11 @@
 // the message, the text fields and one button per action, so dumps and the UI driver see them.
 //
 // Picking an action (pickAction, or a tap on its button) dismisses the alert and then, once the dismissal
-// has finished on the main loop, runs the action's handler, as on the platform. A disabled action, an
-// alert that is not presented (or already being dismissed) and an unknown title or index are ignored
-// (false). Adding a second Cancel action, or a text field to an action sheet, is a failed assertion and is
-// ignored, where the platform raises an exception.
+// has finished on the main loop, runs the action's handler, as on the platform; an action that does not
+// dismiss the alert (AlertAction::setDismissesAlert(false)) runs its handler at once and the alert stays,
+// ready for another pick. A disabled action, an alert that is not presented (or already being dismissed)
+// and an unknown title or index are ignored (false). Adding a second Cancel action, or a text field to an
+// action sheet, is a failed assertion and is ignored, where the platform raises an exception.
 
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ class AlertController : public ViewController {
   bool pickAction(size_t index);
   bool pickAction(const std::string& title);
 
+  // Dismisses the alert as a picked action would, without running a handler. False (and nothing happens,
+  // the completion is not called) when the alert is not presented or is already being dismissed.
+  bool dismissAlert(bool animated, std::function<void()> completion = {});
+
   // Rebuilds the view's content (after actions or fields change while it is loaded).
   void contentDidChange();
 
@@ -56,7 +61,7 @@ class AlertController : public ViewController {
   void viewWillLayoutSubviews() override;
 
  private:
-  bool pick(const Ref<AlertAction>& action);
+  bool pick(Ref<AlertAction> action);
   void rebuild();
 
   std::optional<std::string> message_;

@@ -8,6 +8,7 @@
 
 #include "Foundation/Objects/Object.h"
 #include "UI/Views/Color.h"
+#include "UI/Views/Font.h"
 
 namespace platform {
 
@@ -63,6 +64,9 @@ class BarButtonItem : public Object {
   void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
   const std::optional<Color>& tintColor() const { return tintColor_; }
   void setTintColor(std::optional<Color> color) { tintColor_ = color; }
+  // The title font in the normal state; nothing means the bar's default font.
+  const std::optional<Font>& font() const { return font_; }
+  void setFont(std::optional<Font> font) { font_ = std::move(font); }
 
   // The title, or the system item's English title ("Done", "Cancel", ...), or empty.
   std::string displayTitle() const;
@@ -91,6 +95,7 @@ class BarButtonItem : public Object {
   int tag_ = 0;
   std::string accessibilityIdentifier_;
   std::optional<Color> tintColor_;
+  std::optional<Font> font_;
   Action action_;
 };
 

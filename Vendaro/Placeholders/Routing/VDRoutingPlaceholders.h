@@ -1,6 +1,6 @@
 #pragma once
 // Placeholders of the screens that the app shell's routes open, until their owners land (account pages,
-// claims, help, settings and notification settings, denounce, order feedback, the proxy screens). Each shows
+// claims, help, settings and notification settings, denounce, order feedback). Each shows
 // the URL and the parameters it was opened with (see VDPlaceholderViewController.h).
 
 #include "Vendaro/Placeholders/VDPlaceholderViewController.h"
@@ -17,9 +17,7 @@ VD_ROUTING_PLACEHOLDER(VDClaimsWebViewController)
 VD_ROUTING_PLACEHOLDER(VDGenericLandingWebViewController)
 VD_ROUTING_PLACEHOLDER(NPNotificationsViewController)
 VD_ROUTING_PLACEHOLDER(VDSiteSecurityViewController)
-VD_ROUTING_PLACEHOLDER(VDCheckoutProxyViewController)
 VD_ROUTING_PLACEHOLDER(VDMyOrdersFeedbackSaleViewController)
-VD_ROUTING_PLACEHOLDER(VDMyOrdersProxyViewController)
 VD_ROUTING_PLACEHOLDER(VDCXPortalViewController)
 VD_ROUTING_PLACEHOLDER(VDMyOrdersFeedbackPurchaseViewController)
 VD_ROUTING_PLACEHOLDER(SettingsViewController)
