@@ -7,6 +7,7 @@
 #include "Foundation/Errors/Log.h"
 #include "Foundation/Files/Files.h"
 #include "Foundation/Testing/Reset.h"
+#include "Foundation/Threads/DispatchQueue.h"
 #include "Foundation/Threads/MainLoop.h"
 
 namespace platform::testing {
@@ -30,9 +31,12 @@ void setUpTestEnvironment() {
 }
 
 void tearDownTestEnvironment() {
+  // Deferred writes of the test land in its own data directory before anything is reset or removed.
+  DispatchQueue::waitUntilAllIdle(10);
   MainLoop::main().reset();
   resetAll();
   MainLoop::main().reset();
+  DispatchQueue::waitUntilAllIdle(10);
   std::error_code ec;
   std::filesystem::remove_all(gCurrent, ec);
 }

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "Foundation/Threads/DispatchQueue.h"
 #include "Testing/Fixture.h"
 
 namespace {
@@ -15,5 +19,11 @@ class EnvironmentListener : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new EnvironmentListener);
-  return RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  // End without tearing the libraries' static objects down under background threads that may still be
+  // winding up (the fixture has already waited for every queue after each test).
+  platform::DispatchQueue::waitUntilAllIdle(10);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(result);
 }
