@@ -16,6 +16,7 @@
 #include "Foundation/Json/Json.h"
 #include "Foundation/Objects/Object.h"
 #include "Foundation/Text/Decimal.h"
+#include "UI/Text/AttributedText.h"
 #include "UI/Views/Font.h"
 #include "UI/Views/Geometry.h"
 
@@ -161,6 +162,15 @@ class VDUtil {
 
 // The legacy number formatter shortcut: getFormattedPrice with the configured site's default currency.
 std::optional<std::string> vd_formattedCurrencyWithValue(const platform::Decimal& amount);
+
+// A price with its decimals drawn smaller and raised: "<symbol> <amount>" written by the item page's price
+// formatter for the currency (VDVIPUtils::priceFormatterWithCurrencyId), without its first decimal separator;
+// the digits that followed it are a run in `font` at 0.6 times its size, raised by `font`'s ascender minus
+// the small font's, so that they stand at the top of the other digits. The separator is looked for in the
+// amount only (a symbol such as "Bs." keeps its dot). An amount without decimals is one run without
+// attributes. Nothing when the currency has no symbol.
+std::optional<platform::AttributedText> vd_attributedStringWithAmountCurrencyIdFont(
+    const platform::Decimal& amount, const std::optional<std::string>& currencyId, const platform::Font& font);
 
 // The rounding of the legacy buying flow's decimal arithmetic: two decimals, half away from zero. An
 // operation that fails (overflow, division by zero) gives nothing and raises nothing.

@@ -1,9 +1,10 @@
-// Amount and percentage formatting of VDUtil, and the legacy decimal rounding.
+// Amount and percentage formatting of VDUtil, the amount with raised decimals, and the legacy decimal rounding.
 
 #include <algorithm>
 
 #include "Foundation/Text/NumberFormatter.h"
 #include "KeltoSDK/LibraryComponents/Country/VDCountryService.h"
+#include "Vendaro/Neighbours/VDVIPUtils.h"
 #include "Vendaro/Utilities/VDUtil.h"
 
 using platform::Decimal;
@@ -15,6 +16,8 @@ namespace {
 // Where a site gives no separators, the formatter keeps the defaults of the device's language.
 constexpr const char* kDeviceLocale = "en_US";
 constexpr int kMaximumPlainDecimals = 3;
+// The size of raised decimals, relative to the amount's font.
+constexpr double kRaisedDecimalsScale = 0.6;
 
 NumberFormatter siteFormatter(const std::optional<std::string>& decimalSeparator,
                               const std::optional<std::string>& thousandsSeparator) {
@@ -116,6 +119,23 @@ std::optional<std::string> VDUtil::priceWithCountryConfiguration(const std::stri
 
 std::optional<std::string> vd_formattedCurrencyWithValue(const Decimal& amount) {
   return VDUtil::getFormattedPrice(amount, VDUtil::getDefaultCurrencyId());
+}
+
+std::optional<platform::AttributedText> vd_attributedStringWithAmountCurrencyIdFont(
+    const Decimal& amount, const std::optional<std::string>& currencyId, const platform::Font& font) {
+  NumberFormatter formatter = VDVIPUtils::priceFormatterWithCurrencyId(currencyId);
+  std::string symbol = formatter.currencySymbol();
+  if (symbol.empty()) return std::nullopt;
+  std::string text = symbol + " " + formatter.stringFromDecimal(amount);
+  std::string separator = formatter.decimalSeparator();
+  size_t at = separator.empty() ? std::string::npos : text.find(separator, symbol.size() + 1);
+  if (at == std::string::npos || at + separator.size() == text.size()) {
+    return platform::AttributedText{platform::TextRun(text)};
+  }
+  platform::Font small = font.withSize(font.size * kRaisedDecimalsScale);
+  platform::TextRun decimals(text.substr(at + separator.size()), small);
+  decimals.baselineOffset = font.ascender() - small.ascender();
+  return platform::AttributedText{platform::TextRun(text.substr(0, at)), std::move(decimals)};
 }
 
 Decimal VDDecimalRounding::round(const Decimal& value) { return value.rounded(kScale, kRoundingMode); }

@@ -23,6 +23,9 @@ struct TextRun {
   std::optional<std::string> link;
   bool underline = false;
   bool strikethrough = false;
+  // Points by which the run is drawn above (positive) or below (negative) the line's baseline. Text
+  // measurement does not take it into account.
+  double baselineOffset = 0;
 
   bool operator==(const TextRun&) const = default;
 };

@@ -19,6 +19,10 @@ struct Font {
   }
   Font withSize(double newSize) const { return Font{name, newSize, weight}; }
   bool isBold() const { return weight == FontWeight::Semibold || weight == FontWeight::Bold; }
+  // How far the tallest glyphs rise above the baseline, in points. There are no real glyphs: every font's
+  // ascender is 0.8 times its size, so it is a stable number that tests can check.
+  double ascender() const { return size * kAscenderRatio; }
+  static constexpr double kAscenderRatio = 0.8;
   // "System 17", "System 15 bold".
   std::string description() const;
 
