@@ -24,6 +24,10 @@
 #include "VDPMS/Campaign/VDPMSManager.h"
 #include "VDUI/Modal/VDModal.h"
 #include "Vendaro/Navigation/VDDeepLinkSectionNavigator.h"
+#include "Vendaro/Neighbours/NotificationsConfig.h"
+#include "Vendaro/Neighbours/NotificationsManager.h"
+#include "Vendaro/Neighbours/VDFacebookHelper.h"
+#include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Routing/VDRouterFactory.h"
 #include "Vendaro/Routing/VDSectionNavigator.h"
 #include "Vendaro/Services/CheckVersionManager.h"
@@ -136,6 +140,8 @@ void VendaroAppDelegate::launchApplication(Application& app, const platform::Lau
   auto flags = FlagHelper::sharedFlagHelper();
   flags->configureFlagAskPermission();
   retrieveLastTokenIfNeeded();
+  NotificationsManager::instance()->configureNotifications();
+  VDFacebookHelper::sharedInstance()->applicationDidFinishLaunchingWithOptions(app, options);
   flags->configureTokenToDeviceManager();
 
   window = std::make_shared<platform::Window>();
@@ -148,6 +154,8 @@ void VendaroAppDelegate::launchApplication(Application& app, const platform::Lau
   if (siteId && !hasToken()) showPermissionModalIfNeeded(options);
   if ((hasToken() || VDNotificationPermissionHelper::sharedInstance()->hasPermissionForNotifications()) && siteId)
     VDNotificationManager::sharedInstance()->requestPermissions();
+  NotificationsConfig::instance()->updateBadge();
+  if (options.toUserInfo().empty()) NotificationsManager::instance()->fetchCounters();
   VDNavigationHistoryManager::sharedNavigationHistoryInstance();
 }
 
@@ -223,13 +231,17 @@ void VendaroAppDelegate::didAcceptLocationPermission() {
 
 // --- Links ----------------------------------------------------------------------------------------------------
 
-bool VendaroAppDelegate::openURL(Application&, const platform::Url& url, const platform::OpenURLOptions& options) {
-  return handleOpenURL(url, options.sourceApplication);
+bool VendaroAppDelegate::openURL(Application& app, const platform::Url& url, const platform::OpenURLOptions& options) {
+  return handleOpenURL(url, app, options.sourceApplication, options);
 }
 
-bool VendaroAppDelegate::handleOpenURL(const platform::Url& url, const std::optional<std::string>&) {
+bool VendaroAppDelegate::handleOpenURL(const platform::Url& url, Application& app,
+                                       const std::optional<std::string>& sourceApplication,
+                                       const platform::OpenURLOptions& options) {
   VDCampaignsManager::sharedInstance()->handleDeepLinking(url);
-  // No social-network SDK is linked, so none claims the URL before the legacy path.
+  if (VDFacebookHelper::sharedInstance()->handleOpenURLApplicationSourceApplicationOptions(url, app, sourceApplication,
+                                                                                           options))
+    return true;
   return routeLegacy(url);
 }
 
@@ -305,7 +317,7 @@ void VendaroAppDelegate::checkForDeferredDeeplink() {
 
 void VendaroAppDelegate::applicationWillResignActive(Application&) { FlagHelper::sharedFlagHelper()->save(); }
 
-void VendaroAppDelegate::applicationDidEnterBackground(Application&) {}
+void VendaroAppDelegate::applicationDidEnterBackground(Application&) { VDAppRatingManager::synchronize(); }
 
 void VendaroAppDelegate::applicationWillEnterForeground(Application&) {
   auto defaults = platform::UserDefaults::standard();
@@ -319,6 +331,8 @@ void VendaroAppDelegate::applicationDidBecomeActive(Application&) {
   VDBookmarksManager::sharedBookmarksInstance()->refreshFavoritesIds();
   VDNavigationHistoryManager::sharedNavigationHistoryInstance()->refreshSearches();
   CheckVersionManager::sharedCheckInstance()->checkCurrentVersion();
+  VDFacebookHelper::sharedInstance()->handleDidBecomeActive();
+  NotificationsManager::instance()->fetchCounters();
   if (window) window->makeKeyAndVisible();
 }
 

@@ -69,7 +69,8 @@ class VendaroAppDelegate : public VDNotificationApplicationDelegate, public VDLo
   void showLocationPermissionModal();
   // "kelto://generic_landing?url=" with the web address as one encoded query value.
   static std::optional<platform::Url> genericLandingURLFor(const platform::Url& web);
-  bool handleOpenURL(const platform::Url& url, const std::optional<std::string>& sourceApplication);
+  bool handleOpenURL(const platform::Url& url, platform::Application& app,
+                     const std::optional<std::string>& sourceApplication, const platform::OpenURLOptions& options);
   // Empties the remote-image cache (memory and disk) when it holds more on disk than its limit.
   void clearCacheIfLimitIsExceeded();
   void checkForRouterAvailability();

@@ -1,6 +1,9 @@
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 
+#include "Foundation/Errors/Log.h"
+#include "Foundation/Json/Json.h"
 #include "Foundation/Testing/Reset.h"
+#include "Foundation/Threads/DispatchQueue.h"
 
 VD_REGISTER_CLASS(VDAppRatingManager, Object);
 VD_REGISTER_CLASS(VDLoyalSummaryUserInfo, Object);
@@ -10,6 +13,31 @@ VD_REGISTER_CLASS(VDSiteSecurityNotificationWebViewController, VDPlaceholderView
 platform::Ref<VDAppRatingManager> VDAppRatingManager::sharedInstance() {
   static platform::SharedInstance<VDAppRatingManager> instance("VDAppRatingManager");
   return instance.get();
+}
+
+void VDAppRatingManager::addTrack(const std::string& event) {
+  tracks_.push_back(event);
+  dates_.push_back(platform::Clock::now());
+}
+
+platform::files::Path VDAppRatingManager::statusStorePath() {
+  return platform::files::libraryDirectory() / "VDAppRating" / "status.json";
+}
+
+void VDAppRatingManager::synchronize() {
+  auto manager = sharedInstance();
+  platform::json::Array tracks;
+  for (size_t i = 0; i < manager->tracks_.size(); ++i) {
+    tracks.push_back(platform::json::Object{{"name", manager->tracks_[i]},
+                                            {"date", platform::timeIntervalSince1970(manager->dates_[i])}});
+  }
+  std::string bytes = platform::json::stringify(platform::json::Object{{"tracks", std::move(tracks)}});
+  static auto queue = platform::DispatchQueue::create("VDAppRatingManager.store");
+  queue->async([path = statusStorePath(), bytes = std::move(bytes)] {
+    if (auto status = platform::files::writeAtomically(path, bytes); !status)
+      platform::log::error("VDAppRatingManager",
+                           "The rating status could not be saved: " + status.error().localizedDescription());
+  });
 }
 
 platform::Ref<VDLoyalSummaryUserInfo> VDLoyalSummaryUserInfo::sharedInstance() {

@@ -7,23 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Files/Files.h"
 #include "Foundation/Objects/Object.h"
+#include "Foundation/Time/Clock.h"
 #include "VDNotifications/Notifications/VDNotificationPayload.h"
 #include "Vendaro/Placeholders/VDPlaceholderViewController.h"
 
 inline const std::string kVDAppRatingQuestionResponseReceived = "QUESTION_RESPONSE_RECEIVED";
 
-// Records the app-rating events in the order they were added.
+// Records the app-rating events, each with the date it was added, in the order they were added; synchronize saves
+// them as the rating prompt's status store.
 class VDAppRatingManager : public platform::Object {
   VD_OBJECT(VDAppRatingManager)
 
  public:
   static platform::Ref<VDAppRatingManager> sharedInstance();
-  void addTrack(const std::string& event) { tracks_.push_back(event); }
+  void addTrack(const std::string& event);
   const std::vector<std::string>& tracks() const { return tracks_; }
+  const std::vector<platform::Date>& trackDates() const { return dates_; }
+
+  // Writes the events (name and seconds since 1970) to statusStorePath() on the store's serial queue: atomically,
+  // off the main loop, in the order of the calls.
+  static void synchronize();
+  static platform::files::Path statusStorePath();
 
  private:
   std::vector<std::string> tracks_;
+  std::vector<platform::Date> dates_;
 };
 
 // Whether a loyalty summary is stored (set by the loyalty programme when it saves one).
