@@ -580,6 +580,12 @@ Ref<HttpClient> HttpClient::shared() {
   return instance.get();
 }
 
+size_t HttpClient::requestsInFlight() {
+  auto& pending = PendingTasks::shared();
+  std::lock_guard lock(pending.mutex);
+  return pending.tasks.size();
+}
+
 Ref<HttpTask> HttpClient::send(HttpRequest request, HttpCompletion completion) {
   auto failure = checkRequest(request);
   auto task = HttpTaskAccess::make(std::move(request), std::move(completion));

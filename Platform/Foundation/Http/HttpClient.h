@@ -103,6 +103,10 @@ class HttpClient : public Object {
 
   // Starts the request; `completion` runs once, on the main loop. Safe from any thread.
   Ref<HttpTask> send(HttpRequest request, HttpCompletion completion);
+
+  // Requests sent whose answer has not been delivered to the main loop yet. A cancelled request leaves the
+  // count at once (its -999 is then a task on the main loop). Safe from any thread.
+  static size_t requestsInFlight();
 };
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 #include <mutex>
 #include <thread>
 
+#include "Foundation/Http/HttpClient.h"
+#include "Foundation/Threads/DispatchQueue.h"
+
 namespace platform {
 namespace {
 const std::thread::id gMainThread = std::this_thread::get_id();
@@ -143,6 +146,19 @@ bool MainLoop::runUntil(const std::function<bool()>& done, TimeInterval timeout)
     state_->wake.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(5)),
                             [&] { return !state_->tasks.empty(); });
   }
+}
+
+bool MainLoop::hasReadyWork() const {
+  std::lock_guard lock(state_->mutex);
+  return !state_->tasks.empty() || state_->earliestDue(Clock::now()) != 0;
+}
+
+bool MainLoop::runUntilQuiet(TimeInterval timeout) {
+  // In this order: an answer leaves the count only when it is delivered on this loop, and a queue task
+  // posts its result before it counts as finished, so whatever they left behind is seen by the last check.
+  return runUntil(
+      [this] { return HttpClient::requestsInFlight() == 0 && DispatchQueue::waitUntilAllIdle(0) && !hasReadyWork(); },
+      timeout);
 }
 
 void MainLoop::run() {

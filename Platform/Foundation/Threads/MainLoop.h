@@ -4,7 +4,9 @@
 //
 // The program calls run() until quit(). Tests drive it by hand: runUntilIdle() runs what is ready,
 // advanceBy() moves the virtual clock and fires timers in time order, and runUntil() waits (in real
-// time, bounded) for an answer that another thread will post, such as an HTTP result.
+// time, bounded) for an answer that another thread will post, such as an HTTP result. runUntilQuiet()
+// waits for the app to settle: what the program does after each command, and what a test does before it
+// asserts that nothing (more) happened.
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +40,10 @@ class MainLoop {
   void advanceBy(TimeInterval seconds);
   // Runs the loop until `done` is true or `timeout` real seconds pass; returns `done()`.
   bool runUntil(const std::function<bool()>& done, TimeInterval timeout = 10);
+  // Runs the loop until it is quiet: no HTTP request in flight, no background queue task waiting or
+  // running, and nothing on the loop ready to run (timers not yet due on the platform clock don't count).
+  // False when that did not happen within `timeout` real seconds.
+  [[nodiscard]] bool runUntilQuiet(TimeInterval timeout = 10);
   // Runs until quit(), sleeping while nothing is ready.
   void run();
   void quit();
@@ -49,6 +55,7 @@ class MainLoop {
 
  private:
   MainLoop();
+  bool hasReadyWork() const;
   struct State;
   State* state_;
 };

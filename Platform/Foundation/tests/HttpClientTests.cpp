@@ -6,6 +6,7 @@
 
 #include "Foundation/Http/HttpClient.h"
 #include "Foundation/Testing/Reset.h"
+#include "Foundation/Threads/DispatchQueue.h"
 #include "Foundation/Threads/MainLoop.h"
 #include "HttpTestSupport.h"
 #include "testserver/TestServer.h"
@@ -278,6 +279,39 @@ TEST_F(HttpClientTest, ResetDropsRequestsInFlightWithoutAnswer) {
   ASSERT_TRUE(after.ok()) << after.error().debugDescription();
   MainLoop::main().runUntilIdle();
   EXPECT_FALSE(called);
+}
+
+TEST_F(HttpClientTest, RequestsCountInFlightUntilTheirAnswerIsDelivered) {
+  server.route("GET", "/slow", Answer::json("{}").withDelay(100));
+  EXPECT_EQ(HttpClient::requestsInFlight(), 0u);
+  std::vector<std::string> seen;
+  HttpClient::shared()->send(request("/slow"), [&](const Result<HttpResponse>&) { seen.push_back("answered"); });
+  auto cancelled = HttpClient::shared()->send(request("/slow"), [&](const Result<HttpResponse>& result) {
+    seen.push_back(result.ok() ? "answered" : "cancelled");
+  });
+  EXPECT_EQ(HttpClient::requestsInFlight(), 2u);
+  cancelled->cancel();
+  EXPECT_EQ(HttpClient::requestsInFlight(), 1u) << "a cancelled request stops counting at once";
+
+  // Quiet means the slow answer has arrived and been delivered, and the -999 has run too.
+  ASSERT_TRUE(MainLoop::main().runUntilQuiet(5));
+  EXPECT_EQ(HttpClient::requestsInFlight(), 0u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"cancelled", "answered"}));
+
+  // Work on a background queue that sends a request and posts to the loop is waited for as well.
+  bool chained = false;
+  DispatchQueue::global()->async([&] {
+    HttpClient::shared()->send(request("/slow"),
+                               [&](const Result<HttpResponse>&) { MainLoop::main().post([&] { chained = true; }); });
+  });
+  ASSERT_TRUE(MainLoop::main().runUntilQuiet(5));
+  EXPECT_TRUE(chained);
+
+  // A request that outlives the time-out makes the wait fail.
+  HttpClient::shared()->send(request("/slow"), [](const Result<HttpResponse>&) {});
+  EXPECT_FALSE(MainLoop::main().runUntilQuiet(0.01));
+  EXPECT_EQ(HttpClient::requestsInFlight(), 1u);
+  ASSERT_TRUE(MainLoop::main().runUntilQuiet(5));
 }
 
 TEST_F(HttpClientTest, ClosedPortCannotConnect) {
