@@ -181,6 +181,10 @@ class View : public Object {
                std::function<void(bool finished)> completion = {});
   void cancelAnimations();
   bool hasPendingAnimation() const;
+  // The app-wide switch: while it is off, animate() applies its changes with no duration (the completion
+  // still comes on the next turn of the main loop). On at start; the test fixture turns it back on.
+  static void setAnimationsEnabled(bool enabled);
+  static bool areAnimationsEnabled();
 
   // --- Debugging -----------------------------------------------------------------------------------------
   // What the tree dump prints after the class name and identifier, e.g. `"Sign in"` for a label. Subclasses
