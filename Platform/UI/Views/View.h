@@ -34,6 +34,7 @@ class Window;
 class ViewController;
 class LayoutConstraint;
 class GestureRecognizer;
+class Layer;
 struct ViewAnimationState;
 
 // How a view's content fills its bounds.
@@ -176,6 +177,9 @@ class View : public Object {
   void removeGestureRecognizer(const GestureRecognizer* recognizer);
   const std::vector<Ref<GestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
 
+  // --- Layer (made on first use; holds the sublayers and keyed animations drawn with the view) -----------
+  const Ref<Layer>& layer();
+
   // --- Animation (see the top of this file) --------------------------------------------------------------
   void animate(TimeInterval duration, const std::function<void()>& animations,
                std::function<void(bool finished)> completion = {});
@@ -237,6 +241,7 @@ class View : public Object {
   std::vector<Ref<LayoutConstraint>> constraints_;
   std::vector<Ref<GestureRecognizer>> gestureRecognizers_;
   std::shared_ptr<ViewAnimationState> animation_;
+  Ref<Layer> layer_;
 };
 
 }  // namespace platform
