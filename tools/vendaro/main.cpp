@@ -19,7 +19,9 @@
 #include "UI/Application/Application.h"
 #include "UI/Screens/NavigationController.h"
 #include "UI/Testing/UIDriver.h"
+#include "VDCart/Manager/VDCartManager.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
+#include "VDRegistration/Flow/VDRegistrationFlowConfiguration.h"
 #include "Vendaro/Routing/VDDeeplinkProcessor.h"
 #include "Vendaro/Services/VDGateKeeperProxyManager.h"
 #include "Vendaro/Shell/VendaroAppDelegate.h"
@@ -271,6 +273,9 @@ int main(int argc, char** argv) {
   // proxy merges the platform's and the user's flags.
   VDDeeplinkProcessor::load();
   VDGateKeeperProxyManager::load();
+  // Modules that observe from start-up: the cart's availability and badge, the sign-up flow's context.
+  VDCartManager::load();
+  VDRegistrationFlowConfiguration::load();
   // The site a user picks in the first-launch onboarding, chosen up front.
   if (siteId) {
     auto defaults = VDCoreUserDefaults::coreUserDefaults();

@@ -1,12 +1,33 @@
 #include "UI/Animation/ViewAnimation.h"
 
+#include <atomic>
+
+#include "Foundation/Testing/Reset.h"
+#include "UI/Animation/Transaction.h"
 #include "UI/Views/View.h"
 
 namespace platform {
 
+namespace {
+
+std::atomic<bool>& animationsEnabled() {
+  static std::atomic<bool> enabled = [] {
+    registerReset("View.animationsEnabled", [] { animationsEnabled() = true; });
+    return true;
+  }();
+  return enabled;
+}
+
+}  // namespace
+
+void View::setAnimationsEnabled(bool enabled) { animationsEnabled() = enabled; }
+bool View::areAnimationsEnabled() { return animationsEnabled(); }
+
 void View::animate(TimeInterval duration, const std::function<void()>& animations,
                    std::function<void(bool finished)> completion) {
   cancelAnimations();
+  if (!areAnimationsEnabled()) duration = 0;
+  Transaction::noteAnimation(duration);
   if (animations) animations();
   auto state = std::make_shared<ViewAnimationState>();
   state->completion = std::move(completion);

@@ -155,6 +155,15 @@ Ref<DeviceSettings> DeviceSettings::shared() {
   return instance.get();
 }
 
+namespace {
+bool isLandscape(DeviceOrientation o) {
+  return o == DeviceOrientation::LandscapeLeft || o == DeviceOrientation::LandscapeRight;
+}
+}  // namespace
+
+double DeviceSettings::screenBoundsWidth() const { return isLandscape(orientation) ? screenHeight : screenWidth; }
+double DeviceSettings::screenBoundsHeight() const { return isLandscape(orientation) ? screenWidth : screenHeight; }
+
 void DeviceSettings::applyEnvironment() {
   readString("VENDARO_DEVICE_NAME", deviceName);
   readString("VENDARO_DEVICE_MODEL", model);
@@ -164,6 +173,8 @@ void DeviceSettings::applyEnvironment() {
   readPositive("VENDARO_DEVICE_SCREEN_WIDTH", screenWidth);
   readPositive("VENDARO_DEVICE_SCREEN_HEIGHT", screenHeight);
   readPositive("VENDARO_DEVICE_SCREEN_SCALE", screenScale);
+  readPositive("VENDARO_DEVICE_STATUS_BAR_HEIGHT", statusBarHeight);
+  readPositive("VENDARO_DEVICE_NAVIGATION_BAR_HEIGHT", navigationBarHeight);
   readInto("VENDARO_DEVICE_ORIENTATION", orientation, parseDeviceOrientation);
 
   readInto("VENDARO_DEVICE_NETWORK", network, parseNetworkReachability);

@@ -16,6 +16,8 @@
 //   VENDARO_DEVICE_SCREEN_WIDTH           screenWidth (points)            375
 //   VENDARO_DEVICE_SCREEN_HEIGHT          screenHeight (points)           667
 //   VENDARO_DEVICE_SCREEN_SCALE           screenScale                     2
+//   VENDARO_DEVICE_STATUS_BAR_HEIGHT      statusBarHeight (points)        20
+//   VENDARO_DEVICE_NAVIGATION_BAR_HEIGHT  navigationBarHeight (points)    44
 //   VENDARO_DEVICE_ORIENTATION            orientation                     portrait
 //   VENDARO_DEVICE_NETWORK                network: none|wifi|mobile       wifi
 //   VENDARO_DEVICE_RADIO                  radioAccessTechnology           "CTRadioAccessTechnologyLTE" ("" = none)
@@ -89,6 +91,12 @@ class DeviceSettings : public Object {
   double screenWidth = 375;
   double screenHeight = 667;
   double screenScale = 2;
+  // The status bar strip and the navigation bar, as screens that lay out under them compute them.
+  double statusBarHeight = 20;
+  double navigationBarHeight = 44;
+  // The screen's bounds in points for the current orientation (width and height swap in landscape).
+  double screenBoundsWidth() const;
+  double screenBoundsHeight() const;
   DeviceOrientation orientation = DeviceOrientation::Portrait;
 
   // Network and carrier.

@@ -10,7 +10,6 @@
 
 namespace platform {
 
-enum class TextAlignment { Natural, Left, Center, Right, Justified };
 enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
 
 class Label : public View {

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+enum class TextAlignment { Natural, Left, Center, Right, Justified };
+
 struct TextRun {
   TextRun() = default;
   TextRun(std::string text, std::optional<Font> font = std::nullopt, std::optional<Color> color = std::nullopt,
@@ -26,6 +28,10 @@ struct TextRun {
   // Points by which the run is drawn above (positive) or below (negative) the line's baseline. Text
   // measurement does not take it into account.
   double baselineOffset = 0;
+  // Paragraph style: extra points between the lines of the run's paragraph, and its alignment (nothing:
+  // the control's own).
+  double lineSpacing = 0;
+  std::optional<TextAlignment> alignment;
 
   bool operator==(const TextRun&) const = default;
 };

@@ -23,6 +23,9 @@ struct Font {
   // ascender is 0.8 times its size, so it is a stable number that tests can check.
   double ascender() const { return size * kAscenderRatio; }
   static constexpr double kAscenderRatio = 0.8;
+  // How far capital letters rise above the baseline: 0.7 times the size, for the same reason.
+  double capHeight() const { return size * kCapHeightRatio; }
+  static constexpr double kCapHeightRatio = 0.7;
   // "System 17", "System 15 bold".
   std::string description() const;
 

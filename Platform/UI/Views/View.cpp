@@ -4,6 +4,7 @@
 
 #include "Foundation/Errors/Log.h"
 #include "UI/Animation/ViewAnimation.h"
+#include "UI/Layers/Layer.h"
 #include "UI/Screens/ViewController.h"
 #include "UI/Views/LayoutConstraint.h"
 #include "UI/Views/Retained.h"
@@ -16,6 +17,14 @@ VD_REGISTER_CLASS(View, Object);
 View::View() = default;
 
 View::View(const Rect& frame) : frame_(frame), bounds_(Point{}, frame.size) {}
+
+const Ref<Layer>& View::layer() {
+  if (!layer_) {
+    layer_ = std::make_shared<Layer>();
+    layer_->setFrame(frame_);
+  }
+  return layer_;
+}
 
 View::~View() {
   for (auto& v : subviews_)

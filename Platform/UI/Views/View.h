@@ -34,6 +34,7 @@ class Window;
 class ViewController;
 class LayoutConstraint;
 class GestureRecognizer;
+class Layer;
 struct ViewAnimationState;
 
 // How a view's content fills its bounds.
@@ -176,11 +177,18 @@ class View : public Object {
   void removeGestureRecognizer(const GestureRecognizer* recognizer);
   const std::vector<Ref<GestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
 
+  // --- Layer (made on first use; holds the sublayers and keyed animations drawn with the view) -----------
+  const Ref<Layer>& layer();
+
   // --- Animation (see the top of this file) --------------------------------------------------------------
   void animate(TimeInterval duration, const std::function<void()>& animations,
                std::function<void(bool finished)> completion = {});
   void cancelAnimations();
   bool hasPendingAnimation() const;
+  // The app-wide switch: while it is off, animate() applies its changes with no duration (the completion
+  // still comes on the next turn of the main loop). On at start; the test fixture turns it back on.
+  static void setAnimationsEnabled(bool enabled);
+  static bool areAnimationsEnabled();
 
   // --- Debugging -----------------------------------------------------------------------------------------
   // What the tree dump prints after the class name and identifier, e.g. `"Sign in"` for a label. Subclasses
@@ -233,6 +241,7 @@ class View : public Object {
   std::vector<Ref<LayoutConstraint>> constraints_;
   std::vector<Ref<GestureRecognizer>> gestureRecognizers_;
   std::shared_ptr<ViewAnimationState> animation_;
+  Ref<Layer> layer_;
 };
 
 }  // namespace platform

@@ -97,6 +97,7 @@ class VDViewController : public platform::ViewController,
   }
   unsigned edgesForExtendedLayout() const { return edgesForExtendedLayout_; }
   bool automaticallyAdjustsScrollViewInsets() const { return automaticallyAdjustsScrollViewInsets_; }
+  void setAutomaticallyAdjustsScrollViewInsets(bool adjusts) { automaticallyAdjustsScrollViewInsets_ = adjusts; }
   // The title font of the back button that shortenBackButtonWithTitle made (the bar item keeps no font).
   const std::optional<platform::Font>& backButtonFont() const { return backButtonFont_; }
 

@@ -1,0 +1,3 @@
+#include "VDCheckout/Checkout/Views/VDCheckoutView.h"
+
+VD_REGISTER_CLASS(VDCheckoutView, VDCheckoutCommonView);
