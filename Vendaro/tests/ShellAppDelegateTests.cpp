@@ -135,6 +135,23 @@ TEST_F(ShellAppDelegate, TheDeferredLinkSettingIsRoutedAfterTheFirstSiteChoice) 
   unsetenv(kVDDeferredDeeplinkVariable.c_str());
 }
 
+TEST_F(ShellAppDelegate, TheUniversalLinkFallbackOpensOnlyHttpsPagesOnAuthorisedDomains) {
+  auto delegate = launch();
+  setSite("VDA");
+  auto home =
+      std::dynamic_pointer_cast<platform::NavigationController>(delegate->tabBarController()->viewControllers().at(0));
+  ASSERT_TRUE(home);
+  auto open = [&](const std::string& page) {
+    platform::UserActivity activity{platform::kUserActivityTypeBrowsingWeb, platform::Url::parse(page), {}};
+    EXPECT_TRUE(Application::shared()->simulateContinueUserActivity(activity));
+    platform::MainLoop::main().advanceBy(1);
+    return home->topViewController()->className();
+  };
+  EXPECT_EQ(open("http://www.vendaro.com.ar/deals"), "VDHomeViewController");
+  EXPECT_EQ(open("https://www.vendaro.com.ar.example.net/deals"), "VDHomeViewController");
+  EXPECT_EQ(open("https://www.vendaro.com.ar/deals"), "VDGenericLandingWebViewController");
+}
+
 TEST_F(ShellAppDelegate, LocationRuleShowsThePromptOnlyOnTheSitesThatAskForIt) {
   for (std::string siteId : {"VDA", "VDB"}) {
     platform::testing::setUpTestEnvironment();
