@@ -23,7 +23,7 @@ platform::Ref<platform::UserDefaults> benchStore() {
     });
     auto defaults = platform::UserDefaults::suite("bench");
     for (int i = 0; i < 100; ++i) defaults->set("key." + std::to_string(i), i);
-    defaults->set("siteId", "MLA");
+    defaults->set("siteId", "VDA");
     defaults->set("adultContentEnabled", true);
     defaults->registerDefaults(platform::PropertyValue::Dictionary{{"volume", 5}});
     defaults->synchronize();

@@ -16,7 +16,7 @@ const std::string& searchPage() {
   static const std::string text = [] {
     json::Array results;
     for (int i = 0; i < 1000; ++i) {
-      std::string id = "MLA" + std::to_string(900000000 + i * 7919);
+      std::string id = "VDA" + std::to_string(900000000 + i * 7919);
       results.push_back({
           {"id", id},
           {"title", "Artículo \"" + std::to_string(i) + "\""},
@@ -28,7 +28,7 @@ const std::string& searchPage() {
           {"attributes", json::Array{json::Object{{"id", "BRAND"}, {"value_name", "Marca " + std::to_string(i % 50)}}}},
       });
     }
-    json::Value page = {{"site_id", "MLA"},
+    json::Value page = {{"site_id", "VDA"},
                         {"query", "televisor"},
                         {"paging", {{"total", 1000}, {"offset", 0}, {"limit", 1000}}},
                         {"results", std::move(results)}};

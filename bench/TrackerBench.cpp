@@ -1,11 +1,13 @@
-// The tracker's hot paths: storing tracks (through the tracker, through the store, and a bare SQLite insert of
-// the same rows in one transaction for comparison) and sending a full store to the loopback server.
+// The tracker's hot paths: storing tracks (through the tracker; through the store as a burst and one track at a
+// time; and a bare SQLite insert of the same rows in one transaction, the floor both are measured against) and
+// sending a full store to the loopback server.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "Foundation/Files/Files.h"
 #include "Foundation/Threads/MainLoop.h"
@@ -55,7 +57,7 @@ struct TrackerEnvironment {
   }
   void storeAll() {
     for (int i = 0; i < kTracks; ++i) {
-      VDKeltodata::trackEventWithPath("/bench/item")->withIntegerForKey(i, "n").withDataForKey("MLA1234", "id").send();
+      VDKeltodata::trackEventWithPath("/bench/item")->withIntegerForKey(i, "n").withDataForKey("VDA1234", "id").send();
     }
     tracker->serialQueue()->sync([] {});
   }
@@ -64,7 +66,7 @@ struct TrackerEnvironment {
 platform::Ref<VDKeltodataTrackModel> sampleTrack() {
   auto model = std::make_shared<VDKeltodataTrackModel>("event");
   model->path = "/bench/item";
-  model->eventData = {{"n", 1}, {"id", "MLA1234"}};
+  model->eventData = {{"n", 1}, {"id", "VDA1234"}};
   model->identifier = "0f8fad5b-d9cb-469f-a165-70867728950e";
   model->userTime = platform::Clock::now();
   model->device = {{"platform", "/mobile/ios"}, {"device_name", "x86_64"}, {"os_version", "16.4"}};
@@ -86,34 +88,57 @@ void BM_TrackerStore10k(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackerStore10k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The store alone: one committed insert per track (each its own transaction, as the tracker does it).
-void BM_StoreInsert10k(benchmark::State& state) {
+// The store alone, a burst: every track queued in one turn of the tracker's queue, stored in one transaction.
+void BM_StoreBurst10k(benchmark::State& state) {
   auto& env = TrackerEnvironment::shared();
   auto model = sampleTrack();
+  std::vector<VDKeltodataDAO::PendingInsert> burst(kTracks, {model, model->userTime, kKeltodataStream});
+  for (auto _ : state) {
+    state.PauseTiming();
+    env.reset();
+    state.ResumeTiming();
+    env.tracker->serialQueue()->sync([&] {
+      auto ids = env.tracker->keltodataDAO()->insertTracks(burst);
+      benchmark::DoNotOptimize(ids);
+    });
+  }
+  state.SetItemsProcessed(state.iterations() * kTracks);
+}
+BENCHMARK(BM_StoreBurst10k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The store alone, one track at a time: each track arrives in a turn of its own, so each is one commit.
+void BM_StoreOneAtATime10k(benchmark::State& state) {
+  auto& env = TrackerEnvironment::shared();
+  auto model = sampleTrack();
+  std::vector<VDKeltodataDAO::PendingInsert> one{{model, model->userTime, kKeltodataStream}};
   for (auto _ : state) {
     state.PauseTiming();
     env.reset();
     state.ResumeTiming();
     env.tracker->serialQueue()->sync([&] {
       auto dao = env.tracker->keltodataDAO();
-      for (int i = 0; i < kTracks; ++i) dao->insertTrackWithDateToStream(*model, model->userTime, kKeltodataStream);
+      for (int i = 0; i < kTracks; ++i) {
+        auto ids = dao->insertTracks(one);
+        benchmark::DoNotOptimize(ids);
+      }
     });
   }
   state.SetItemsProcessed(state.iterations() * kTracks);
 }
-BENCHMARK(BM_StoreInsert10k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StoreOneAtATime10k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The floor: the same rows with one prepared statement inside one transaction on a fresh file.
+// The floor: the same rows with one prepared statement on a fresh file, in one transaction (Arg 1), or each row
+// its own commit (Arg 0: the cost of a commit alone, for comparison with one track at a time).
 void BM_BareSQLiteInsert10k(benchmark::State& state) {
   TrackerEnvironment::shared();
+  const bool oneTransaction = state.range(0) != 0;
   auto model = sampleTrack();
   auto data = model->toString();
   auto path = platform::files::documentsDirectory() / "bare.sqlite";
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + "-wal");
-    std::filesystem::remove(path.string() + "-shm");
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix, ignored);
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
@@ -123,7 +148,7 @@ void BM_BareSQLiteInsert10k(benchmark::State& state) {
                  nullptr, nullptr, nullptr);
     state.ResumeTiming();
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (oneTransaction) sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db,
                        "INSERT INTO pending_tracks (time, sdkversion, secure, retry, data, stream) "
                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
@@ -139,14 +164,14 @@ void BM_BareSQLiteInsert10k(benchmark::State& state) {
       sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (oneTransaction) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     state.PauseTiming();
     sqlite3_close(db);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kTracks);
 }
-BENCHMARK(BM_BareSQLiteInsert10k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_BareSQLiteInsert10k)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // 10,000 stored tracks sent to the loopback server: 500 gzip POSTs of 20, each answered and deleted.
 void BM_SendAll10k(benchmark::State& state) {
@@ -160,7 +185,7 @@ void BM_SendAll10k(benchmark::State& state) {
     uint64_t left = kTracks;
     while (left > 0) {
       VDKeltodata::dispatchNow();
-      platform::MainLoop::main().runUntil(
+      bool answered = platform::MainLoop::main().runUntil(
           [&] {
             bool busy = true;
             env.tracker->serialQueue()->sync([&] {
@@ -170,6 +195,10 @@ void BM_SendAll10k(benchmark::State& state) {
             return !busy;
           },
           30);
+      if (!answered) {
+        state.SkipWithError("a batch was not answered within 30 s");
+        return;
+      }
     }
   }
   state.counters["requests"] = static_cast<double>(env.server.requestCount("POST", "/tracks"));

@@ -11,13 +11,13 @@ namespace {
 
 const std::vector<std::string>& typicalUrls() {
   static const std::vector<std::string> urls = {
-      "https://api.vendaro.com/sites/MLA/search?q=televisor%2055%20pulgadas&offset=0&limit=50&sort=price_asc",
-      "https://api.vendaro.com/items/MLA900012345?attributes=id,price,title,pictures&include_attributes=all",
-      "https://articulo.vendaro.com.ar/MLA-900012345-televisor-smart-55-_JM#position=1&search_layout=stack",
-      "kelto://item?id=MLA900012345",
-      "kelto://search/?q=tv&category=MLA1002",
+      "https://api.vendaro.com/sites/VDA/search?q=televisor%2055%20pulgadas&offset=0&limit=50&sort=price_asc",
+      "https://api.vendaro.com/items/VDA900012345?attributes=id,price,title,pictures&include_attributes=all",
+      "https://item.vendaro.com.ar/VDA-900012345-televisor-smart-55-_JM#position=1&search_layout=stack",
+      "kelto://item?id=VDA900012345",
+      "kelto://search/?q=tv&category=VDA1002",
       "kelto://webview/?url=https%3A%2F%2Fwww.vendaro.com.ar%2Fayuda&title=Ayuda",
-      "https://img.vendaro.com/D_NQ_NP_2X_900012-MLA50000000000_062022-F.webp",
+      "https://img.vendaro.com/D_NQ_NP_2X_900012-VDA50000000000_062022-F.webp",
       "https://user:secret@[2001:db8::1]:8443/v1/users/me/orders?status=paid&status=shipped",
       "mailto:ayuda@vendaro.com",
       "tel:+5411-4444-5555",
@@ -54,10 +54,10 @@ void UrlBuildRequestUrl(benchmark::State& state) {
     platform::UrlComponents components;
     components.scheme = "https";
     components.host = "api.vendaro.com";
-    components.path = "/sites/MLA/search";
+    components.path = "/sites/VDA/search";
     components.queryItems = {{"q", "café & televisor 55\""}, {"offset", "50"}, {"limit", "50"}};
     auto url = components.url();
-    benchmark::DoNotOptimize(url->byAppendingPathComponent("MLA900012345").byAppendingQueryItems({{"a", "b"}}));
+    benchmark::DoNotOptimize(url->byAppendingPathComponent("VDA900012345").byAppendingQueryItems({{"a", "b"}}));
   }
 }
 BENCHMARK(UrlBuildRequestUrl);

@@ -6,6 +6,8 @@
 #include "Foundation/Bundles/Bundle.h"
 #include "Foundation/Defaults/PropertyList.h"
 #include "Foundation/Files/Files.h"
+#include "Foundation/Text/Text.h"
+#include "KeltoSDK/LibraryComponents/URLAuthorizationManager/VDURLAuthorizationManager.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Routing/VDRouterFactory.h"
 #include "Vendaro/Routing/VDSectionNavigator.h"
@@ -42,6 +44,26 @@ std::vector<std::string> domainList(const std::string& file) {
       if (const auto* text = entry.get<std::string>()) fragments.push_back(*text);
   }
   return fragments;
+}
+
+bool endsWithLabels(const std::string& host, const std::string& name) {
+  if (host == name) return true;
+  return host.size() > name.size() && host.compare(host.size() - name.size(), name.size(), name) == 0 &&
+         host[host.size() - name.size() - 1] == '.';
+}
+
+// True when `host` ends, by whole labels, with the name `fragment` stands for. A fragment ending in "." is a
+// name of every site ("item.vendaro." stands for item.vendaro.com.ar, item.vendaro.com.br, ...): its last label
+// is the marketplace's, and the site's suffix after it comes from the authorised domains.
+bool hostMatchesFragment(const std::string& host, const std::string& fragment) {
+  if (fragment.empty()) return false;
+  if (fragment.back() != '.') return endsWithLabels(host, fragment);
+  for (const auto& domain : VDURLAuthorizationManager::whitelistArray()) {
+    auto dot = domain.find('.');
+    if (dot == std::string::npos) continue;
+    if (endsWithLabels(host, fragment + domain.substr(dot + 1))) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -95,9 +117,10 @@ std::optional<std::string> VDDeepLinkSectionNavigator::decideSectionForURL(const
 
 std::optional<std::string> VDDeepLinkSectionNavigator::keltoURLForURLWithContentsOfFileAndSection(
     const platform::Url& url, const std::string& file, const std::string& section) {
-  const std::string host = url.host().value_or("");
+  const std::string host = platform::text::lowercased(url.host().value_or(""));
   for (const auto& fragment : domainList(file)) {
-    if (host.find(fragment) != std::string::npos) return keltoURLStringForURLAndSection(url, section);
+    if (hostMatchesFragment(host, platform::text::lowercased(fragment)))
+      return keltoURLStringForURLAndSection(url, section);
   }
   return std::nullopt;
 }

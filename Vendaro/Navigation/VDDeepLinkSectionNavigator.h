@@ -2,9 +2,11 @@
 // Universal links: a marketplace web page is translated into the "kelto" link of the app section it belongs
 // to, made into a legacy router and handed to the section navigator.
 //
-// The section of a page is the first of these whose domain list (a property list of host fragments,
-// resource "<file>.plist" of the app's bundle) has a fragment that the page's host contains and whose rule
-// gives a link:
+// The section of a page is the first of these whose domain list (a property list of host names, resource
+// "<file>.plist" of the app's bundle) has a name that the page's host ends with, by whole labels, and whose
+// rule gives a link. A name ending in "." stands for that name under every site's suffix (the authorised
+// domains): "www.vendaro." matches www.vendaro.com.ar and shop.www.vendaro.com.ar, never
+// www.vendaro.com.ar.example.net.
 //   search     VDSearchDomains     kelto://search?go=<page without its query>[&<campaign>]
 //   vip        VDVIPDomains        kelto://item?id=<path part 1><path part 2> (path split at "-")[&<campaign>]
 //   purchases  VDPurchasesDomains  kelto://purchases/orderId/shipments/<tracking_number>

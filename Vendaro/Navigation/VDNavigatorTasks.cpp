@@ -5,6 +5,7 @@
 #include "UI/Application/Application.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Placeholders/Routing/VDNeighbourRouters.h"
+#include "Vendaro/Routing/VDAuthorisedPageLinks.h"
 #include "Vendaro/Routing/VDCheckoutDeepLinkBuilder.h"
 #include "Vendaro/Routing/VDDeepLinkingRouters.h"
 #include "Vendaro/Routing/VIPDeepLinkBuilder.h"
@@ -213,15 +214,25 @@ void VDMessagesNavigatorTask::navigate() {
 
 // --- Checkout, reputation, loyalty -----------------------------------------------------------------------------
 
+namespace {
+
+// A link without a quantity (or with an empty one) buys the proxy's default quantity, never "quantity=".
+std::string quantityOrDefault(const std::optional<std::string>& quantity) {
+  return quantity && !quantity->empty() ? *quantity : kVDCheckoutDeeplinkDefaultQuantity;
+}
+
+}  // namespace
+
 void VDCheckoutSectionNavigatorTask::navigate() {
   auto tabBar = tabBarController();
   auto checkout = std::dynamic_pointer_cast<VDCheckoutDeepLinkingRouter>(router());
   if (tabBar && !tabBar->viewControllers().empty() && checkout) {
     VDCheckoutDeepLinkBuilder builder;
-    auto url = checkout->congrats()
-                   ? builder.buildURLForCongratsWithOrderIdAndPaymentId(checkout->orderId(), checkout->paymentId())
-                   : builder.buildURLbyItemIdQuantityVariationId(
-                         checkout->itemId().value_or(""), checkout->quantity().value_or(""), checkout->variationId());
+    auto url =
+        checkout->congrats()
+            ? builder.buildURLForCongratsWithOrderIdAndPaymentId(checkout->orderId(), checkout->paymentId())
+            : builder.buildURLbyItemIdQuantityVariationId(
+                  checkout->itemId().value_or(""), quantityOrDefault(checkout->quantity()), checkout->variationId());
     if (checkout->pusherViewController()) {
       pushScreenForURL(checkout->pusherViewController(), url, checkout->pushAnimated());
     } else {
@@ -317,6 +328,7 @@ Ref<ViewController> VDSiteSecurityEnrollmentNavigatorTask::makeScreen() {
   auto enrollment = std::dynamic_pointer_cast<VDSiteSecurityEnrollmentNotificationRouter>(router());
   auto screen = std::dynamic_pointer_cast<VDViewController>(platform::Class::create("VDSiteSecurityViewController"));
   if (!screen || !enrollment) return nullptr;
+  if (enrollment->url() && !VDIsAuthorisedPage(*enrollment->url(), "kelto://sitesec_enrollment")) return nullptr;
   platform::json::Object parameters{
       {"callbacks", platform::json::Array{kVDEnrollmentSuccessCallback, kVDEnrollmentFailureCallback}},
       {"stackMode", false}};

@@ -5,6 +5,7 @@
 
 #include "KeltoSDK/LibraryComponents/Routing/VDRoute.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
+#include "Vendaro/Routing/VDAuthorisedPageLinks.h"
 
 #define VD_APP_SHELL_HANDLER_REGISTRATION(Name, host) \
   VD_REGISTER_CLASS(Name, VDRouteHandler);            \
@@ -55,6 +56,12 @@ VDGenericLandingRouteHandler::VDGenericLandingRouteHandler() {
   registerRoutes(*this, {{"/", "VDGenericLandingWebViewController"}});
 }
 
+platform::Ref<platform::ViewController> VDGenericLandingRouteHandler::viewControllerForURLIsPublic(
+    const std::optional<platform::Url>& url, bool isPublic) {
+  if (url && !VDLinkOpensAuthorisedPage(*url)) return nullptr;
+  return VDRouteHandler::viewControllerForURLIsPublic(url, isPublic);
+}
+
 VDNotificationsSettingsRouteHandler::VDNotificationsSettingsRouteHandler() {
   registerRoutes(*this, {{"/", "NPNotificationsViewController"}});
 }
@@ -77,6 +84,12 @@ VDSalesRouteHandler::VDSalesRouteHandler() {
 VDHomeRouteHandler::VDHomeRouteHandler() { registerRoutes(*this, {{"/", "VDHomeViewController"}}); }
 
 VDHelpRouteHandler::VDHelpRouteHandler() { registerRoutes(*this, {{"/", "VDCXPortalViewController"}}); }
+
+platform::Ref<platform::ViewController> VDHelpRouteHandler::viewControllerForURLIsPublic(
+    const std::optional<platform::Url>& url, bool isPublic) {
+  if (url && !VDLinkOpensAuthorisedPage(*url)) return nullptr;
+  return VDRouteHandler::viewControllerForURLIsPublic(url, isPublic);
+}
 
 VDPurchasesRouteHandler::VDPurchasesRouteHandler() {
   registerRoutes(*this, {{"/:orderId/feedback", "VDMyOrdersFeedbackPurchaseViewController"},

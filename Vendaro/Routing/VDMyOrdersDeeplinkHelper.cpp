@@ -10,6 +10,18 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 bool flag(const std::string& name) { return VDCGateKeeper::sharedGateKeeper()->isFeatureEnabled(name); }
 
+// The URL of `components` with a path that is already encoded, segment by segment: an id from a link that held
+// an encoded "/" stays one segment (the components builder would take the decoded "/" as a separator).
+std::optional<platform::Url> withEncodedPath(platform::UrlComponents components, const std::string& encodedPath) {
+  components.path.clear();
+  auto text = components.string();
+  if (!text) return std::nullopt;
+  const auto authority = text->find("://");
+  const auto end = text->find_first_of("?#", authority == std::string::npos ? 0 : authority + 3);
+  text->insert(end == std::string::npos ? text->size() : end, encodedPath);
+  return platform::Url::parse(*text);
+}
+
 }  // namespace
 
 std::string VDMyOrdersDeeplinkHelper::getCurrentHost() const {
@@ -109,19 +121,11 @@ std::optional<platform::Url> VDMyOrdersDeeplinkHelper::URLWithShipmentFragment(c
     const std::string shipmentId = *item->value;
     components.queryItems.erase(item);
     components.queryItems.push_back({kVDMyOrdersAdaptedURLKey, "true"});
-    // The id is one path segment: "/" or ".." in it never reaches another path.
-    components.path = "/shipments/" + shipmentId;
-    auto encodedPath = "/shipments/" + platform::percentEncode(shipmentId, platform::Allowed::PathSegment);
     components.host = getNewModuleHost();
     components.fragment.reset();
-    auto text = components.string();
-    if (!text) return std::nullopt;
-    // Rebuild with the segment encoded as a segment (the builder keeps "/" inside a whole path).
-    const auto pathStart = text->find("/shipments/");
-    if (pathStart == std::string::npos) return std::nullopt;
-    const auto pathEnd = text->find('?', pathStart);
-    text->replace(pathStart, (pathEnd == std::string::npos ? text->size() : pathEnd) - pathStart, encodedPath);
-    return platform::Url::parse(*text);
+    // The id is one path segment: "/" or ".." in it never reaches another path.
+    return withEncodedPath(components,
+                           "/shipments/" + platform::percentEncode(shipmentId, platform::Allowed::PathSegment));
   }
   return transformCommonURL(url);
 }
@@ -160,11 +164,7 @@ std::optional<platform::Url> VDMyOrdersDeeplinkHelper::URLWithShipmentPathParam(
   if (parts.size() > 1) parts.erase(parts.begin() + 1);
   std::string newPath;
   for (size_t i = 0; i < parts.size(); ++i) newPath += (i ? "/" : "") + parts[i];
-  auto components = componentsOf(url);
-  components.host = getNewModuleHost();
-  components.path = platform::percentDecode(newPath).value_or(newPath);
-  components.queryItems = getQueryItemsFromURL(url);
-  return components.url();
+  return rewrite(url, newPath);
 }
 
 std::vector<platform::QueryItem> VDMyOrdersDeeplinkHelper::getQueryItemsFromURL(const platform::Url& url) const {
@@ -174,12 +174,11 @@ std::vector<platform::QueryItem> VDMyOrdersDeeplinkHelper::getQueryItemsFromURL(
 }
 
 std::optional<platform::Url> VDMyOrdersDeeplinkHelper::rewrite(const platform::Url& url,
-                                                               const std::string& path) const {
+                                                               const std::string& encodedPath) const {
   auto components = componentsOf(url);
   components.host = getNewModuleHost();
-  components.path = path;
   components.queryItems = getQueryItemsFromURL(url);
-  return components.url();
+  return withEncodedPath(components, encodedPath);
 }
 
 bool VDMyPurchasesDeeplinkHelper::isNewMyVDModuleEnabled() const {
@@ -192,7 +191,8 @@ bool VDMyPurchasesDeeplinkHelper::isNewMyVDV3ModuleEnabled() const {
   return flag("is_myvd_purchases_v3_enabled") || flag("is_buyer_shopping_cart_enabled");
 }
 std::optional<platform::Url> VDMyPurchasesDeeplinkHelper::transformCommonURL(const platform::Url& url) const {
-  return rewrite(url, "/" + url.host().value_or("") + url.path());
+  return rewrite(url, "/" + platform::percentEncode(url.host().value_or(""), platform::Allowed::PathSegment) +
+                          url.percentEncodedPath());
 }
 
 bool VDMySalesDeeplinkHelper::isNewMyVDModuleEnabled() const { return isNewMyVDV2ModuleEnabled(); }
@@ -201,5 +201,5 @@ bool VDMySalesDeeplinkHelper::isNewMyVDV2ModuleEnabled() const {
 }
 bool VDMySalesDeeplinkHelper::isNewMyVDV3ModuleEnabled() const { return flag("is_myvd_sales_v3_enabled"); }
 std::optional<platform::Url> VDMySalesDeeplinkHelper::transformCommonURL(const platform::Url& url) const {
-  return rewrite(url, "/packs" + url.path());
+  return rewrite(url, "/packs" + url.percentEncodedPath());
 }

@@ -51,8 +51,9 @@ class VDMyOrdersDeeplinkHelper {
  protected:
   // The link's parts, decoded, ready to be changed and rebuilt.
   static platform::UrlComponents componentsOf(const platform::Url& url);
-  // A common rewrite: `path` on the new module's host with the link's query items and "adapted_url".
-  std::optional<platform::Url> rewrite(const platform::Url& url, const std::string& path) const;
+  // A common rewrite: `encodedPath` (encoded segment by segment, as the link's own path is) on the new module's
+  // host with the link's query items and "adapted_url".
+  std::optional<platform::Url> rewrite(const platform::Url& url, const std::string& encodedPath) const;
 };
 
 class VDMyPurchasesDeeplinkHelper : public VDMyOrdersDeeplinkHelper {

@@ -80,8 +80,8 @@ void CheckVersionManager::versionCheckedWithStatus(const platform::Ref<VDRespons
 void CheckVersionManager::handleAnswer(const std::optional<platform::json::Value>& answer) {
   const platform::json::Object* object = answer ? answer->if_object() : nullptr;
   if (!object) {
-    // Not an answer: the platform flags become empty and the support contact is off; nothing else changes.
-    VDGateKeeperProxyManager::sharedGateKeeperProxyManager()->platformServiceUpdated(platform::json::Value());
+    // Not an answer: the support contact is off; the platform flags stay as they were (a broken answer must
+    // not switch every feature off), and nothing else changes.
     cxEnabled_ = false;
     versionService_.reset();
     return;

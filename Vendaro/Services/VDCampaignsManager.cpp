@@ -23,6 +23,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   return parts;
 }
 
+std::string queryValue(const std::string& text) { return platform::percentEncode(text, platform::Allowed::QueryValue); }
+
 bool referrerHolds(const platform::json::Object& query, std::string_view key) {
   auto parameters = VDCampaignsManager::getCampaignParametersFromReferrer(valueFor(query, "referrer"));
   return parameters && parameters->contains(key);
@@ -67,9 +69,10 @@ std::optional<std::string> VDCampaignsManager::buildAnalyticsCampaignQueryString
     const platform::json::Object& query) {
   auto source = valueFor(query, "utm_source");
   if (!source) return std::nullopt;
-  std::string campaign = "utm_source=" + *source;
+  // Each value is encoded for its place: a decoded "&" or "=" from the link stays inside its value.
+  std::string campaign = "utm_source=" + queryValue(*source);
   for (const char* key : {"utm_medium", "utm_campaign", "utm_term", "utm_id"}) {
-    if (auto value = valueFor(query, key)) campaign += std::string("&") + key + "=" + *value;
+    if (auto value = valueFor(query, key)) campaign += std::string("&") + key + "=" + queryValue(*value);
   }
   return campaign;
 }
@@ -78,7 +81,7 @@ std::optional<std::string> VDCampaignsManager::campaignForURL(const platform::Ur
   platform::Error ignored;
   platform::json::Object query = queryDictionary(url, &ignored);
   if (hasAnalyticsCampaignDataInReferer(query)) return valueFor(query, "referrer");
-  if (hasGCLID(query)) return "gclid=" + valueFor(query, "gclid").value_or("");
+  if (hasGCLID(query)) return "gclid=" + queryValue(valueFor(query, "gclid").value_or(""));
   if (hasAnalyticsCampaignData(query)) return buildAnalyticsCampaignQueryStringFromDictionary(query);
   if (hasPMSData(query)) {
     auto tool = valueFor(query, "tool");

@@ -4,6 +4,7 @@
 
 #include "Foundation/Bundles/Bundle.h"
 #include "Foundation/Defaults/UserDefaults.h"
+#include "Foundation/Errors/Log.h"
 #include "Foundation/Notifications/NotificationCenter.h"
 #include "KeltoSDK/LibraryComponents/History/VDNavigationHistoryManager.h"
 #include "KeltoSDK/LibraryComponents/Notifications/VDNotificationPermissionHelper.h"
@@ -309,8 +310,21 @@ void VendaroAppDelegate::tutorialFinished(const platform::Notification&) {
 }
 
 void VendaroAppDelegate::checkForDeferredDeeplink() {
-  // The social-network SDK that knows an install's deferred link is not part of this build: it answers no link.
+  // The social-network SDK that knows an install's deferred link is not part of this build: the setting
+  // VENDARO_DEFERRED_DEEPLINK stands in for its answer (unset or empty: no link).
   ++deferredDeeplinkChecks_;
+  const char* setting = std::getenv(kVDDeferredDeeplinkVariable.c_str());
+  if (!setting || !*setting) return;
+  auto link = platform::Url::parse(setting);
+  if (!link) {
+    platform::log::warning("shell", "The deferred deep link setting is not a URL");
+    return;
+  }
+  // Routed once the launch or the site choice that asked for it has finished.
+  auto self = weakSelf<VendaroAppDelegate>();
+  platform::dispatchAsyncMain([self, link = *link] {
+    if (auto strong = self.lock()) strong->routeLegacy(link);
+  });
 }
 
 // --- Life cycle -----------------------------------------------------------------------------------------------

@@ -27,6 +27,9 @@ inline const std::string kVDShortcutMyAccount = "Mi Cuenta";
 // The marketplace's root web domain: a universal link to it (bare or with "www.") opens no screen.
 inline const std::string kVDDefaultMarketplaceRootDomain = "vendaro.com";
 
+// The setting that stands in for the deferred deep link of an install (a "kelto" link; unset: none).
+inline const std::string kVDDeferredDeeplinkVariable = "VENDARO_DEFERRED_DEEPLINK";
+
 class VendaroAppDelegate : public VDNotificationApplicationDelegate, public VDLocationPermissionDelegate {
   VD_OBJECT(VendaroAppDelegate)
 
@@ -75,6 +78,9 @@ class VendaroAppDelegate : public VDNotificationApplicationDelegate, public VDLo
   void clearCacheIfLimitIsExceeded();
   void checkForRouterAvailability();
   void tutorialFinished(const platform::Notification& notification);
+  // Asks for the install's deferred deep link (the setting VENDARO_DEFERRED_DEEPLINK stands in for the SDK that
+  // knows it) and routes it on the main loop; called at launch when a site is chosen, else after the first site
+  // choice.
   void checkForDeferredDeeplink();
   // Whether the deferred deep link was asked for (once per launch without a launch URL).
   int deferredDeeplinkChecks() const { return deferredDeeplinkChecks_; }

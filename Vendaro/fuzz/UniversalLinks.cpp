@@ -36,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   translate(text);
   translate("https://click.vendaro.com.ar/?" + text);
-  translate("https://articulo.vendaro.com.ar/" + text);
+  translate("https://item.vendaro.com.ar/" + text);
   return 0;
 }

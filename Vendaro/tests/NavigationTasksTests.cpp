@@ -88,12 +88,14 @@ TEST_F(NavigationTasks, LinksReachTheirScreensInTheirTabs) {
   };
   const std::vector<Case> cases = {
       {"kelto://item?id=VDA123&source=mail", 0, "VDVIPViewController", "kelto://item/?id=VDA123&source=mail"},
-      {"kelto://search?go=https%3A%2F%2Flistado.vendaro.com.ar%2Fphone", 0, "VDSearchViewController",
-       "kelto://search?go=https%3A%2F%2Flistado.vendaro.com.ar%2Fphone"},
+      {"kelto://search?go=https%3A%2F%2Flist.vendaro.com.ar%2Fphone", 0, "VDSearchViewController",
+       "kelto://search?go=https%3A%2F%2Flist.vendaro.com.ar%2Fphone"},
       {"kelto://mediations", 4, "VDClaimsWebViewController", "kelto://mediations"},
       {"kelto://reputation/me?id=99", 4, "VDMyReputationWebViewController", kVDReputationNavigatorURL},
       // The legacy checkout link goes through the checkout proxy to the direct checkout.
       {"kelto://checkout/VDA1?quantity=2", 0, "VDCheckoutViewController", "kelto://checkoutv2/VDA1?quantity=2"},
+      {"kelto://checkout/VDA1", 0, "VDCheckoutViewController", "kelto://checkoutv2/VDA1?quantity=1"},
+      {"kelto://checkout/VDA1?quantity=", 0, "VDCheckoutViewController", "kelto://checkoutv2/VDA1?quantity=1"},
       {"kelto://purchases/7", 4, "VDMyPurchasesViewController", "kelto://my_purchases/purchases/7?adapted_url=true"},
   };
   for (const auto& c : cases) {
@@ -275,6 +277,17 @@ TEST_F(NavigationTasks, SecurityPushesPresentTheirPagesModally) {
   EXPECT_EQ(enrollment->routeParameters().at("url"), "https://security.vendaro.com/enroll");
   EXPECT_EQ(enrollment->routeParameters().at("callbacks"),
             (platform::json::Array{kVDEnrollmentSuccessCallback, kVDEnrollmentFailureCallback}));
+}
+
+TEST_F(NavigationTasks, EnrollmentOpensOnlyHttpsPagesOnAuthorisedDomains) {
+  for (const char* link : {"kelto://sitesec_enrollment?url=javascript%3Aalert(1)",
+                           "kelto://sitesec_enrollment?url=http%3A%2F%2Fsecurity.vendaro.com%2Fenroll",
+                           "kelto://sitesec_enrollment?url=https%3A%2F%2Fsecurity.vendaro.com.example.net%2F"}) {
+    ASSERT_TRUE(open(link)) << link;
+    platform::MainLoop::main().advanceBy(1);
+    EXPECT_FALSE(tabs_->presentedViewController()) << link;
+    EXPECT_TRUE(VDSectionNavigator::sharedVDSectionNavigator()->pendingNavigators().empty()) << link;
+  }
 }
 
 }  // namespace

@@ -19,22 +19,22 @@ std::optional<std::string> translate(const std::string& page) {
 TEST(NavigationUniversalLinks, PagesTranslateToTheirSectionLinks) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
       // Search keeps the page without its query; the campaign follows, re-encoded.
-      {"https://listado.vendaro.com.ar/phone?tool=55&word=red%20case&sort=price",
-       "kelto://search?go=https://listado.vendaro.com.ar/phone&tool=55&word=red%20case"},
-      {"https://articulo.vendaro.com.ar/VDA-123456-phone-case", "kelto://item?id=VDA123456"},
-      {"https://articulo.vendaro.com.ar/VDA-123456-phone?tool=7&k_clickid=c1",
+      {"https://list.vendaro.com.ar/phone?tool=55&word=red%20case&sort=price",
+       "kelto://search?go=https://list.vendaro.com.ar/phone&tool=55&word=red%20case"},
+      {"https://item.vendaro.com.ar/VDA-123456-phone-case", "kelto://item?id=VDA123456"},
+      {"https://item.vendaro.com.ar/VDA-123456-phone?tool=7&k_clickid=c1",
        "kelto://item?id=VDA123456&tool=7&k_clickid=c1"},
       // An item path without "-" gives no item link, and no later section takes the host.
-      {"https://articulo.vendaro.com.ar/VDA123456", std::nullopt},
+      {"https://item.vendaro.com.ar/VDA123456", std::nullopt},
       // A value from the page never adds a parameter to the link.
-      {"https://articulo.vendaro.com.ar/VDA-1%26go%3Devil-x", "kelto://item?id=VDA1%26go%3Devil"},
+      {"https://item.vendaro.com.ar/VDA-1%26go%3Devil-x", "kelto://item?id=VDA1%26go%3Devil"},
       {"https://www.vendaro.com.ar/?tool=55&pms_ttl=10", "kelto://home?tool=55&pms_ttl=10"},
       {"https://www.vendaro.com.ar", "kelto://home"},
       {"https://www.vendaro.com.ar/ofertas", std::nullopt},
       // A campaign redirect: its campaign replaces the target's own query.
-      {"https://click.vendaro.com.ar/?go=https%3A%2F%2Farticulo.vendaro.com.ar%2FVDA-1-x%3Ftool%3D9&tool=55",
+      {"https://click.vendaro.com.ar/?go=https%3A%2F%2Fitem.vendaro.com.ar%2FVDA-1-x%3Ftool%3D9&tool=55",
        "kelto://item?id=VDA1&tool=55"},
-      {"https://click.vendaro.com.ar/?go=https%3A%2F%2Farticulo.vendaro.com.ar%2FVDA-1-x%3Ftool%3D9",
+      {"https://click.vendaro.com.ar/?go=https%3A%2F%2Fitem.vendaro.com.ar%2FVDA-1-x%3Ftool%3D9",
        "kelto://item?id=VDA1&tool=9"},
       {"https://click.vendaro.com.ar/?tool=55", std::nullopt},
       {"https://click.vendaro.com.ar/?go=https%3A%2F%2Fexample.org%2FVDA-1-x", std::nullopt},
@@ -47,9 +47,14 @@ TEST(NavigationUniversalLinks, PagesTranslateToTheirSectionLinks) {
       {"https://reviews.vendaro.com.ar/VDA1", std::nullopt},
       // The loyalty page while no loyalty summary is stored.
       {"https://www.vendaro.com.ar/premiora", std::nullopt},
-      // A host with fragments of two lists: the earlier section wins.
-      {"https://listado.vendaro.articulo.vendaro.com/VDA-1-x",
-       "kelto://search?go=https://listado.vendaro.articulo.vendaro.com/VDA-1-x"},
+      // A host matches a list by whole labels at its end, never by letters somewhere inside it.
+      {"https://list.vendaro.item.vendaro.com/VDA-1-x", "kelto://item?id=VDA1"},
+      {"https://shop.item.vendaro.com.ar/VDA-1-x", "kelto://item?id=VDA1"},
+      {"https://ITEM.Vendaro.com.ar/VDA-1-x", "kelto://item?id=VDA1"},
+      {"https://www.vendaro.com.ar.evil.example/", std::nullopt},
+      {"https://item.vendaro.com.ar.evil.example/VDA-1-x", std::nullopt},
+      {"https://myitem.vendaro.com.ar/VDA-1-x", std::nullopt},
+      {"https://item.vendaro.example.net/VDA-1-x", std::nullopt},
       {"https://example.org/VDA-1-x", std::nullopt},
   };
   for (const auto& [page, expected] : cases) EXPECT_EQ(translate(page), expected) << page;
@@ -59,7 +64,7 @@ TEST(NavigationUniversalLinks, PagesTranslateToTheirSectionLinks) {
 }
 
 TEST(NavigationUniversalLinks, RedirectsAreFollowedOnlySoFar) {
-  std::string page = "https://articulo.vendaro.com.ar/VDA-1-x";
+  std::string page = "https://item.vendaro.com.ar/VDA-1-x";
   for (int depth = 1; depth <= 10; ++depth) {
     page = "https://click.vendaro.com.ar/?go=" + platform::percentEncode(page, platform::Allowed::QueryValue);
     if (depth == 3) {
@@ -82,9 +87,8 @@ TEST(NavigationUniversalLinks, TheAppOpensTranslatedPagesAndLandsTheOthers) {
   EXPECT_FALSE(std::make_shared<VDDeepLinkSectionNavigator>()->makeSectionForURL(
       *platform::Url::parse("https://example.org/VDA-1-x")));
 
-  platform::UserActivity activity{platform::kUserActivityTypeBrowsingWeb,
-                                  platform::Url::parse("https://articulo.vendaro.com.ar/VDA-123-phone"),
-                                  {}};
+  platform::UserActivity activity{
+      platform::kUserActivityTypeBrowsingWeb, platform::Url::parse("https://item.vendaro.com.ar/VDA-123-phone"), {}};
   EXPECT_TRUE(app->simulateContinueUserActivity(activity));
   platform::MainLoop::main().runUntilIdle();
   EXPECT_EQ(home->topViewController()->className(), "VDVIPViewController");

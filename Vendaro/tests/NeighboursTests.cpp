@@ -57,8 +57,9 @@ class Neighbours : public ::testing::Test {
   size_t profileRequests() const { return server.requestCount("GET", kUserProfileSetupPath); }
   // Runs the main loop until `count` profile requests were answered and handled.
   void settle(size_t count) {
-    ASSERT_TRUE(platform::MainLoop::main().runUntil([&] { return profileRequests() >= count; }, 5));
-    platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+    // Generous bounds: under a loaded machine the answer may take seconds; a passing run never waits them out.
+    ASSERT_TRUE(platform::MainLoop::main().runUntil([&] { return profileRequests() >= count; }, 30));
+    ASSERT_TRUE(platform::MainLoop::main().runUntilQuiet(30));
   }
 
   testserver::TestServer server;
@@ -83,16 +84,19 @@ TEST_F(Neighbours, CountersFeedTheNotificationsTabAndTheIconBadge) {
   for (const char* body : {R"({"counters": {"news": "many"}})", R"({"counters": [4]})", R"(["news", 9])"}) {
     server.removeAllRoutes();
     server.route("GET", kUserProfileSetupPath, Answer::json(body));
+    // Counted before the request goes: its answer may be back before the next line runs.
+    auto sent = profileRequests();
     NotificationsManager::instance()->fetchCounters();
-    settle(profileRequests() + 1);
+    settle(sent + 1);
     EXPECT_EQ(NotificationsConfig::instance()->unreadNewsCount(), 4u) << body;
     EXPECT_EQ(notificationsTabBadge(*delegate), "4") << body;
   }
 
   server.removeAllRoutes();
   server.route("GET", kUserProfileSetupPath, Answer::json(R"({"counters": {"news": 0}})"));
+  auto sent = profileRequests();
   NotificationsManager::instance()->fetchCounters();
-  settle(profileRequests() + 1);
+  settle(sent + 1);
   EXPECT_EQ(notificationsTabBadge(*delegate), std::nullopt);
   EXPECT_EQ(Application::shared()->applicationIconBadgeNumber(), 0);
 }

@@ -46,6 +46,10 @@ TEST(RoutingOrderLinks, RewritesForTheNewModules) {
       // An id from the link stays one path segment.
       {"kelto://purchases/1?shipment_id=..%2F..%2Fx#shipping",
        "kelto://my_purchases/shipments/..%2F..%2Fx?adapted_url=true"},
+      // An order id with encoded slashes stays one encoded segment.
+      {"kelto://purchases/12%2F..%2F34?a=1", "kelto://my_purchases/purchases/12%2F..%2F34?a=1&adapted_url=true"},
+      {"kelto://sales/7%2Fx", "kelto://my_sales/packs/7%2Fx?adapted_url=true"},
+      {"kelto://purchases/1%2F2/shipments/3%2F4", "kelto://my_purchases/shipments/3%2F4?adapted_url=true"},
       {"not a link", "nothing"},
   };
   for (const auto& c : cases) EXPECT_EQ(rewritten(c.link), c.expected) << c.link;

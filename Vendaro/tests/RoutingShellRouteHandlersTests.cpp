@@ -2,6 +2,7 @@
 // route parameters it carries.
 #include <gtest/gtest.h>
 
+#include "Foundation/Errors/Log.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 #include "Vendaro/Placeholders/VDPlaceholderViewController.h"
 #include "Vendaro/Routing/VDAppShellRouteHandlers.h"
@@ -34,7 +35,8 @@ TEST(RoutingShellRouteHandlers, EveryRowReachesItsScreen) {
       {"kelto://sales/7/shipments/8", "VDMyOrdersProxyViewController", {{"orderId", "7"}, {"shipmentId", "8"}}},
       {"kelto://sales/7", "VDMyOrdersProxyViewController", {{"orderId", "7"}}},
       {"kelto://home", "VDHomeViewController", {}},
-      {"kelto://help?url=https%3A%2F%2Fhelp", "VDCXPortalViewController", {}},
+      {"kelto://help?url=https%3A%2F%2Fwww.vendaro.com.ar%2Fhelp", "VDCXPortalViewController", {}},
+      {"kelto://help", "VDCXPortalViewController", {}},
       {"kelto://purchases/7/feedback", "VDMyOrdersFeedbackPurchaseViewController", {{"orderId", "7"}}},
       {"kelto://purchases/55/claims/77", "VDClaimsWebViewController", {{"orderId", "55"}, {"claimId", "77"}}},
       {"kelto://purchases/orderId/shipments/123",
@@ -57,12 +59,31 @@ TEST(RoutingShellRouteHandlers, EveryRowReachesItsScreen) {
   }
 }
 
+TEST(RoutingShellRouteHandlers, PageLinksOpenOnlyHttpsPagesOnAuthorisedDomains) {
+  auto router = VDRouter::router();
+  for (const char* page :
+       {"javascript%3Aalert(1)", "http%3A%2F%2Fwww.vendaro.com.ar%2F", "https%3A%2F%2Fexample.net%2F",
+        "https%3A%2F%2Fwww.vendaro.com.ar.example.net%2F", "www.vendaro.com.ar", ""}) {
+    for (const char* host : {"generic_landing", "help"}) {
+      auto link = std::string("kelto://") + host + "?url=" + page + "&authenticate=true&token=secret";
+      EXPECT_FALSE(router->viewControllerForURLIsPublic(platform::Url::parse(link), false)) << link;
+      EXPECT_FALSE(platform::log::containsText("secret")) << "the query is never logged";
+    }
+  }
+  EXPECT_TRUE(platform::log::containsText("not https on an authorised domain"));
+  auto landing = router->viewControllerForURLIsPublic(
+      platform::Url::parse("kelto://generic_landing?url=https%3A%2F%2Fshop.vendaro.com.br%2Fa&authenticate=true"),
+      true);
+  ASSERT_TRUE(landing);
+  EXPECT_EQ(landing->className(), "VDGenericLandingWebViewController");
+}
+
 TEST(RoutingShellRouteHandlers, QueryReachesTheScreenAndUnknownPathsGetNothing) {
   auto router = VDRouter::router();
-  auto help = std::dynamic_pointer_cast<VDPlaceholderViewController>(
-      router->viewControllerForURLIsPublic(platform::Url::parse("kelto://help?url=https%3A%2F%2Fx&role=buyer"), false));
+  auto help = std::dynamic_pointer_cast<VDPlaceholderViewController>(router->viewControllerForURLIsPublic(
+      platform::Url::parse("kelto://help?url=https%3A%2F%2Fvendaro.com%2Fx&role=buyer"), false));
   ASSERT_TRUE(help);
-  EXPECT_EQ(help->routeParameters().at("query"), (Object{{"url", "https://x"}, {"role", "buyer"}}));
+  EXPECT_EQ(help->routeParameters().at("query"), (Object{{"url", "https://vendaro.com/x"}, {"role", "buyer"}}));
   for (const char* link : {"kelto://notifications", "kelto://settings/x", "kelto://denounce", "kelto://mediations/x"}) {
     EXPECT_FALSE(router->viewControllerForURLIsPublic(platform::Url::parse(link), false)) << link;
   }

@@ -29,6 +29,10 @@ TEST(ServicesCampaigns, FirstMatchingAttributionBecomesTheCampaign) {
       {"kelto://item?utm_term=x&utm_source=news", "utm_source=news&utm_term=x"},
       {"kelto://item?utm_id=9&utm_campaign=c&utm_medium=m&utm_source=s",
        "utm_source=s&utm_medium=m&utm_campaign=c&utm_id=9"},
+      // Values are encoded: a decoded "&" or "=" from the link never adds a parameter.
+      {"kelto://item?utm_source=x%26utm_campaign%3Devil", "utm_source=x%26utm_campaign%3Devil"},
+      {"kelto://item?utm_source=s&utm_term=a%20b", "utm_source=s&utm_term=a%20b"},
+      {"kelto://item?gclid=g%26utm_source%3Dx", "gclid=g%26utm_source%3Dx"},
       // A valid campaign tool.
       {"kelto://item?id=VDA123&tool=55",
        "utm_source=pmsapp&utm_medium=affiliate&utm_campaign=defautl&utm_term=tool:55&utm_id=pms-tool:55"},

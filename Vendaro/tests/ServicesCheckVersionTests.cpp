@@ -207,7 +207,7 @@ TEST_F(CheckVersionTest, RulesVersionGoesToItsHandler) {
   EXPECT_EQ(versions, (std::vector<int64_t>{7}));
 }
 
-TEST_F(CheckVersionTest, BodyThatIsNotJsonEmptiesPlatformFlagsAndTurnsSupportContactOff) {
+TEST_F(CheckVersionTest, BodyThatIsNotJsonKeepsPlatformFlagsAndTurnsSupportContactOff) {
   answer(R"({"status":"active","cx_enabled":true,"flag":true})");
   VDGateKeeperProxyManager::sharedGateKeeperProxyManager()->waitUntilIdle();
   ASSERT_TRUE(VDCGateKeeper::sharedGateKeeper()->isFeatureEnabled("flag"));
@@ -218,7 +218,7 @@ TEST_F(CheckVersionTest, BodyThatIsNotJsonEmptiesPlatformFlagsAndTurnsSupportCon
   driver->settle();
   VDGateKeeperProxyManager::sharedGateKeeperProxyManager()->waitUntilIdle();
   EXPECT_FALSE(manager->cxEnabled());
-  EXPECT_TRUE(VDCGateKeeper::sharedGateKeeper()->dictionary().empty());
+  EXPECT_TRUE(VDCGateKeeper::sharedGateKeeper()->isFeatureEnabled("flag"));
   EXPECT_EQ(shownAlert(), nullptr);
 }
 
@@ -253,8 +253,8 @@ TEST_F(CheckVersionTest, SiteChangeCancelsTheCheckInFlight) {
   VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDB");  // a change: a new check
   ASSERT_TRUE(waitForCheck());
   EXPECT_TRUE(manager->cxEnabled());
-  // Give the slow first answer time to arrive: it is dropped.
-  platform::MainLoop::main().runUntil([] { return false; }, 0.5);
+  // Once the slow first answer has arrived, it is dropped.
+  ASSERT_TRUE(platform::MainLoop::main().runUntilQuiet());
   driver->settle();
   EXPECT_EQ(server.requestCount("GET", kVersionPath), 2u);
   EXPECT_TRUE(manager->cxEnabled());

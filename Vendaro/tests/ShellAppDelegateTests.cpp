@@ -6,6 +6,7 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Testing/Fixture.h"
 #include "UI/Application/Application.h"
+#include "UI/Screens/NavigationController.h"
 #include "UI/Testing/UIDriver.h"
 #include "VDAnalytics/Facade/VDAnalyticsFacade.h"
 #include "VDNetworking/Images/VDWebImageCache.h"
@@ -65,7 +66,7 @@ TEST_F(ShellAppDelegate, FreshInstallTakesTheSiteFromTheLaunchLink) {
       {"kelto://item?id=VDB123456", "VDB"},
       {"kelto://item?id=VD", std::nullopt},
       {"kelto://item?id=XYZ123", std::nullopt},
-      {"kelto://search?go=https%3A%2F%2Flistado.vendaro.com.mx%2Fphone", "VDM"},
+      {"kelto://search?go=https%3A%2F%2Flist.vendaro.com.mx%2Fphone", "VDM"},
       {"kelto://search?go=https%3A%2F%2Fexample.org%2Fphone", std::nullopt},
       {"kelto://home?id=VDA123", std::nullopt},
   };
@@ -103,6 +104,52 @@ TEST_F(ShellAppDelegate, DeferredLinkWaitsForTheFirstSiteChoiceOnce) {
   center->postNotificationName(kVDTutorialFinishedNotification);
   center->postNotificationName(kVDTutorialFinishedNotification);
   EXPECT_EQ(delegate->deferredDeeplinkChecks(), 1);
+}
+
+TEST_F(ShellAppDelegate, TheDeferredLinkSettingIsRoutedAfterTheFirstSiteChoice) {
+  setenv(kVDDeferredDeeplinkVariable.c_str(), "kelto://item?id=VDA77", 1);
+  auto delegate = launch();
+  auto itemStack = [&] {
+    auto stack = std::dynamic_pointer_cast<platform::NavigationController>(
+        delegate->tabBarController()->viewControllers().at(0));
+    return stack ? stack->viewControllers().size() : 0u;
+  };
+  platform::MainLoop::main().runUntilIdle();
+  EXPECT_EQ(itemStack(), 1u) << "no site yet: nothing is routed";
+  setSite("VDA");
+  platform::NotificationCenter::defaultCenter()->postNotificationName(kVDTutorialFinishedNotification);
+  platform::MainLoop::main().runUntilIdle();
+  EXPECT_EQ(itemStack(), 2u);
+  EXPECT_EQ(delegate->deferredDeeplinkChecks(), 1);
+
+  // Without the setting, or with one that is not a link, nothing is routed.
+  for (const char* value : {"", "not a link"}) {
+    platform::testing::setUpTestEnvironment();
+    setenv(kVDDeferredDeeplinkVariable.c_str(), value, 1);
+    setSite("VDA");
+    delegate = launch();
+    platform::MainLoop::main().runUntilIdle();
+    EXPECT_EQ(delegate->deferredDeeplinkChecks(), 1) << value;
+    EXPECT_EQ(itemStack(), 1u) << value;
+  }
+  unsetenv(kVDDeferredDeeplinkVariable.c_str());
+}
+
+TEST_F(ShellAppDelegate, TheUniversalLinkFallbackOpensOnlyHttpsPagesOnAuthorisedDomains) {
+  auto delegate = launch();
+  setSite("VDA");
+  auto home =
+      std::dynamic_pointer_cast<platform::NavigationController>(delegate->tabBarController()->viewControllers().at(0));
+  ASSERT_TRUE(home);
+  auto open = [&](const std::string& page) {
+    platform::UserActivity activity{platform::kUserActivityTypeBrowsingWeb, platform::Url::parse(page), {}};
+    EXPECT_TRUE(Application::shared()->simulateContinueUserActivity(activity));
+    platform::MainLoop::main().advanceBy(1);
+    return home->topViewController()->className();
+  };
+  EXPECT_EQ(open("http://www.vendaro.com.ar/deals"), "VDHomeViewController");
+  EXPECT_EQ(open("https://www.vendaro.com.ar.example.net/deals"), "VDHomeViewController");
+  EXPECT_EQ(open("https://www.vendaro.com.ar/deals"), "VDGenericLandingWebViewController");
 }
 
 TEST_F(ShellAppDelegate, LocationRuleShowsThePromptOnlyOnTheSitesThatAskForIt) {
@@ -163,7 +210,7 @@ TEST_F(ShellAppDelegate, UniversalLinkSetsTheSiteFromItsDomainAndRootDomainOpens
       platform::kUserActivityTypeBrowsingWeb, platform::Url::parse("https://www.vendaro.com/"), {}};
   EXPECT_TRUE(app->simulateContinueUserActivity(activity));
   EXPECT_FALSE(site());
-  activity.webpageURL = platform::Url::parse("https://articulo.vendaro.com.br/VDB-1?x=1&authenticate=true");
+  activity.webpageURL = platform::Url::parse("https://item.vendaro.com.br/VDB-1?x=1&authenticate=true");
   EXPECT_TRUE(app->simulateContinueUserActivity(activity));
   EXPECT_EQ(site(), "VDB");
 
@@ -171,7 +218,7 @@ TEST_F(ShellAppDelegate, UniversalLinkSetsTheSiteFromItsDomainAndRootDomainOpens
   ASSERT_TRUE(landing);
   auto query = queryDictionary(*landing);
   EXPECT_EQ(query.size(), 1u);
-  EXPECT_EQ(query.at("url"), "https://articulo.vendaro.com.br/VDB-1?x=1&authenticate=true");
+  EXPECT_EQ(query.at("url"), "https://item.vendaro.com.br/VDB-1?x=1&authenticate=true");
 }
 
 TEST_F(ShellAppDelegate, ForegroundRenewsTheLastOpenDateOnlyAfterADay) {

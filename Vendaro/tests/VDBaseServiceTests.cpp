@@ -86,8 +86,7 @@ TEST_F(BaseServiceTest, FailuresAndCancellationsReachTheirBlocks) {
   auto quiet = makeService("/ok");
   quiet->setSuccessBlock(nullptr);
   quiet->dispatch();
-  server.waitForRequests(server.requestCount() + 1, 2);
-  platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+  ASSERT_TRUE(platform::MainLoop::main().runUntilQuiet());
   EXPECT_EQ(successes, 0);
 }
 

@@ -57,11 +57,8 @@ class LegacyClientTest : public ::testing::Test {
     platform::NotificationCenter::defaultCenter()->postNotificationName(name);
   }
   bool waitFor(const std::function<bool()>& done) { return platform::MainLoop::main().runUntil(done, 5); }
-  // Lets any stray request arrive before a test checks that none was sent.
-  void settle() {
-    server.waitForRequests(server.requestCount() + 1, 0.2);
-    platform::MainLoop::main().runUntilIdle();
-  }
+  // Waits until every request sent has been answered and handled, before a test checks what happened.
+  static void settle() { ASSERT_TRUE(platform::MainLoop::main().runUntilQuiet()); }
 
   testserver::TestServer server;
   std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
@@ -222,7 +219,6 @@ TEST_F(LegacyClientTest, CancelBeforeTheAnswerTellsOnlyTheListener) {
   request->requestHttpMethodWithParamsBodyDelegateIsMobile("/slow", "GET", std::nullopt, std::nullopt, delegate, false);
   request->cancel();
   settle();
-  platform::MainLoop::main().runUntil([] { return false; }, 0.3);
   EXPECT_EQ(listener->cancels, 1);
   EXPECT_EQ(delegate->outcomes(), 0u);
 }
@@ -390,7 +386,7 @@ TEST_F(LegacyClientTest, CancelAllRequestsSilencesEveryCall) {
   VDVendaroAPI::cancelAllRequests();
   EXPECT_EQ(VDVendaroAPI::registeredCount(), 0u);
   EXPECT_FALSE(platform::Application::shared()->isNetworkActivityIndicatorVisible());
-  platform::MainLoop::main().runUntil([] { return false; }, 0.3);
+  settle();
   EXPECT_EQ(outcome.finished + outcome.failed, 0);
 }
 

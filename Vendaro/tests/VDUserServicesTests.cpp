@@ -119,7 +119,7 @@ TEST_F(UserServicesTest, ProfileSetupRestartDropsTheFirstRequest) {
   EXPECT_TRUE(service->serviceRunning());
   service->refreshFavoritesIdsWithLogin();
   ASSERT_TRUE(waitFor([&] { return !service->serviceRunning(); }));
-  platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+  ASSERT_TRUE(platform::MainLoop::main().runUntilQuiet());
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(events->log, (std::vector<std::string>{"block-success", "delegate-success"}));
   EXPECT_EQ(server.lastRequest()->param("access_token"), "tok");
@@ -151,7 +151,7 @@ TEST_F(UserServicesTest, InvalidatedWaitingServiceIsNotSentAfterALogin) {
   EXPECT_EQ(VDVendaroAPI::registeredCount(), 0u);
   signIn();
   platform::NotificationCenter::defaultCenter()->postNotificationName(VDRestClientLoginEndedNotification);
-  server.waitForRequests(1, 0.2);
+  ASSERT_TRUE(platform::MainLoop::main().runUntilQuiet());
   EXPECT_EQ(server.requestCount("GET", kUserProfileSetupPath), 0u);
 }
 
@@ -182,9 +182,9 @@ TEST_F(UserServicesTest, ProfileSetupReplacesFavouritesAndFlags) {
   auto manager = UserInfoManager::sharedApiInstance();
   auto bookmarks = VDBookmarksManager::sharedBookmarksInstance();
   manager->processResponse(response(
-      R"({"addresses": 3, "cards": "2", "bookmarks": [{"item_id": "MLA1"}, {"x": 1}, {"item_id": "MLA2"}],
+      R"({"addresses": 3, "cards": "2", "bookmarks": [{"item_id": "VDA1"}, {"x": 1}, {"item_id": "VDA2"}],
           "features": {"adult_content_disabled": true}, "counters": null})"));
-  EXPECT_EQ(bookmarks->favoritesIds(), (std::set<std::string>{"MLA1", "MLA2"}));
+  EXPECT_EQ(bookmarks->favoritesIds(), (std::set<std::string>{"VDA1", "VDA2"}));
   EXPECT_EQ(manager->numberOfAddresses(), 3);
   EXPECT_EQ(manager->numberOfCards(), 2);
   VDGateKeeperProxyManager::sharedGateKeeperProxyManager()->waitUntilIdle();

@@ -2,12 +2,15 @@
 // with VendaroAppDelegate and the launch options of the command line), then reads commands from its arguments
 // or from standard input, one per line, and prints what the user would see after each.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Device/Notifications/UserNotificationCenter.h"
+#include "Foundation/Bundles/Bundle.h"
 #include "Foundation/Files/Files.h"
 #include "Foundation/Json/Json.h"
 #include "Foundation/Threads/DispatchQueue.h"
@@ -21,6 +24,8 @@
 #include "UI/Testing/UIDriver.h"
 #include "VDCart/Manager/VDCartManager.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
+#include "VDNotifications/Notifications/VDNotificationManager.h"
+#include "VDNotifications/Notifications/VDNotificationProcessor.h"
 #include "VDRegistration/Flow/VDRegistrationFlowConfiguration.h"
 #include "Vendaro/Routing/VDDeeplinkProcessor.h"
 #include "Vendaro/Services/VDGateKeeperProxyManager.h"
@@ -30,8 +35,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: vendaro [--fresh] [--site <site id>] [--url <kelto url>] [--shortcut <type>] [--universal <web url>] "
-    "[command ...]\n"
+    "usage: vendaro [--help] [--fresh] [--site <site id>] [--url <kelto url>] [--shortcut <type>] "
+    "[--universal <web url>] [command ...]\n"
     "commands: open <url> | universal <web url> | shortcut <type> | push <json> | tab <n> | tap <id or title> |\n"
     "          type <field> <text> | select <row> | alert <n or title> | back | wait <seconds> | activate | resign |\n"
     "          background | foreground | terminate | screen | stacks | quit\n";
@@ -82,38 +87,44 @@ class Runner {
     std::string argument = space == std::string::npos ? "" : trim(text.substr(space + 1));
     std::cout << "> " << text << "\n";
     if (command == "quit" || command == "exit") return false;
-    auto status = execute(command, argument);
+    auto status = app_.isTerminated() ? fail("the app has terminated") : execute(command, argument);
     if (!status) {
       auto why = status.error().localizedDescription();
-      std::cout << "error: " << why.substr(0, why.find('\n')) << "\n";
+      std::cout << "not handled: " << why.substr(0, why.find('\n')) << "\n";
       return true;
     }
-    if (command != "screen" && command != "stacks") {
-      pump();
+    std::cout << "handled\n";
+    if (command != "screen" && command != "stacks" && command != "terminate") {
+      settle();
       std::cout << driver_.screenText() << "\n";
     }
     return true;
   }
 
- private:
-  // Lets answers of requests in flight reach the main loop, then settles the screens.
-  void pump() {
-    platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+  // Waits until the answers of the requests in flight have reached the screens (never a fixed time).
+  void settle() {
+    if (!platform::MainLoop::main().runUntilQuiet(kSettleTimeout)) {
+      std::cerr << "vendaro: the app did not settle within " << kSettleTimeout << " s (a request is still out)\n";
+    }
     driver_.settle();
   }
+
+ private:
+  static constexpr double kSettleTimeout = 30;
 
   platform::Status fail(const std::string& why) { return platform::Error("vendaro", 1, why); }
 
   platform::Status execute(const std::string& command, const std::string& argument) {
     if (command == "open") {
       if (!platform::Url::parse(argument)) return fail("not a URL: " + argument);
-      std::cout << (app_.simulateOpenURL(argument) ? "opened" : "not handled") << "\n";
+      if (!app_.simulateOpenURL(argument)) return fail("nothing in the app opens " + argument);
       return platform::success();
     }
     if (command == "universal") {
       auto url = platform::Url::parse(argument);
       if (!url) return fail("not a URL: " + argument);
-      app_.simulateContinueUserActivity({platform::kUserActivityTypeBrowsingWeb, *url, {}});
+      if (!app_.simulateContinueUserActivity({platform::kUserActivityTypeBrowsingWeb, *url, {}}))
+        return fail("the app does not continue " + argument);
       return platform::success();
     }
     if (command == "shortcut") {
@@ -126,7 +137,15 @@ class Runner {
     if (command == "push") {
       auto json = platform::json::parse(argument);
       if (!json || !json->is_object()) return fail("push needs a JSON object");
-      app_.simulateRemoteNotification(json->get_object());
+      const auto& payload = json->get_object();
+      // As a tap on the notification: the push framework's processor makes the payload of its type and opens it.
+      auto manager = VDNotificationManager::sharedInstance();
+      const auto& processor = manager->notificationProcessor();
+      if (!manager->isConfigured() || !processor || !processor->createNotification(payload)) {
+        auto type = platform::json::stringFor(payload, "notification_type").value_or("(none)");
+        return fail("no push handler is registered for the type \"" + type + "\" yet");
+      }
+      platform::UserNotificationCenter::current()->simulateResponse(payload);
       return platform::success();
     }
     if (command == "tab") {
@@ -234,8 +253,19 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.shortcutItem = platform::ShortcutItem{*type, *type, std::nullopt, std::nullopt, {}};
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      std::cerr << "vendaro: unknown option " << arg << "\n" << kUsage;
+      return 2;
     } else {
       commands.push_back(arg);
+    }
+  }
+  // A site the app does not know is refused before anything starts.
+  if (siteId) {
+    const auto& known = VDCoreUserDefaults::knownSiteIds();
+    if (std::find(known.begin(), known.end(), *siteId) == known.end()) {
+      std::cerr << "vendaro: not a site id: " << *siteId << "\n" << kUsage;
+      return 2;
     }
   }
 
@@ -247,7 +277,12 @@ int main(int argc, char** argv) {
     const char* home = std::getenv("HOME");
     dataDir = std::filesystem::path(home && *home ? home : ".") / ".vendaro";
   }
-  if (fresh) (void)platform::files::removeItem(dataDir);
+  if (fresh) {
+    if (auto removed = platform::files::removeItem(dataDir); !removed && std::filesystem::exists(dataDir)) {
+      std::cerr << "vendaro: cannot empty " << dataDir << ": " << removed.error().localizedDescription() << "\n";
+      return 1;
+    }
+  }
   std::error_code ignored;
   std::filesystem::create_directories(dataDir, ignored);
   platform::files::setDataDirectory(dataDir);
@@ -265,6 +300,9 @@ int main(int argc, char** argv) {
     std::cerr << "[sandbox] serving on " << sandbox->baseUrl() << "\n";
   }
 
+  // The app's main bundle: its version (which the version check asks the server about) and its string tables.
+  platform::Bundle::setMainBundlePath(VENDARO_MAIN_BUNDLE_DIR);
+
   // Time runs only when a command moves it, so a script gives the same screens on every run.
   platform::Clock::useVirtual(platform::Clock::now());
 
@@ -277,14 +315,7 @@ int main(int argc, char** argv) {
   VDCartManager::load();
   VDRegistrationFlowConfiguration::load();
   // The site a user picks in the first-launch onboarding, chosen up front.
-  if (siteId) {
-    auto defaults = VDCoreUserDefaults::coreUserDefaults();
-    if (!defaults->isValidSiteId(siteId)) {
-      std::cerr << "vendaro: not a site id: " << *siteId << "\n";
-      return 2;
-    }
-    defaults->setSiteId(siteId);
-  }
+  if (siteId) VDCoreUserDefaults::coreUserDefaults()->setSiteId(siteId);
   auto app = platform::Application::shared();
   auto launched = app->launch(VendaroAppDelegate::staticClassName(), options);
   if (!launched) {
@@ -293,8 +324,7 @@ int main(int argc, char** argv) {
   }
   platform::testing::UIDriver driver(app->delegate()->window);
   Runner runner(*app, driver);
-  platform::MainLoop::main().runUntil([] { return false; }, 0.2);
-  driver.settle();
+  runner.settle();
   std::cout << "started: " << app->delegate()->window->rootViewController()->className() << "\n";
   if (auto tabBar = VDTabBarController::currentTabBar()) std::cout << stacksText(*tabBar);
   std::cout << driver.screenText() << "\n";
@@ -308,12 +338,12 @@ int main(int argc, char** argv) {
     while (going && std::getline(std::cin, line)) going = runner.run(line);
   }
   if (!app->isTerminated()) app->terminate();
-  platform::MainLoop::main().runUntil([] { return false; }, 0.1);
+  runner.settle();
   std::cout << "bye" << std::endl;
   std::cerr.flush();
   // Deferred writes (user defaults, stores) finish first; then the process ends without tearing the
   // libraries' static objects down under background threads that may still be winding up.
-  platform::DispatchQueue::waitUntilAllIdle(5);
+  if (!platform::DispatchQueue::waitUntilAllIdle(5)) std::cerr << "vendaro: background work still running at exit\n";
   std::cout.flush();
   std::cerr.flush();
   std::_Exit(0);

@@ -59,12 +59,14 @@ TEST(CountryService, IsVendaroSite) {
   const std::vector<Case> cases = {
       {"https://www.vendaro.com.ar/item/1", true},
       {"https://vendaro.com.ar", true},
-      {"https://articulo.vendaro.com.mx/MLM-1?x=1", true},
+      {"https://item.vendaro.com.mx/VDM-1?x=1", true},
       {"HTTPS://WWW.VENDARO.COM.BR/", true},
       {"https://myvendaro.com.ar/", false},  // the letters of the suffix without the dot before them
       {"https://vendaro.com.ar.evil.com/", false},
       {"https://evil.com/?next=https://www.vendaro.com.ar", false},
       {"https://www.vendaro.com.ar@evil.com/", false},
+      {"http://www.vendaro.com.ar/item/1", false},  // https only, as the authorisation check
+      {"kelto://www.vendaro.com.ar/", false},
       {"not a url", false},
       {"", false},
       {std::nullopt, false},

@@ -105,13 +105,22 @@ TEST(LoginPresenter, ANeedLoginPresentsTheLoginOverTheTopScreenFromAnyThread) {
   EXPECT_EQ(driver.topScreen(), login);
   EXPECT_TRUE(driver.showsText("ana"));
 
-  // A second need-login presents a second stack over the first.
+  // A second need-login while the login shows presents nothing more: its request waits for the same outcome.
+  platform::NotificationCenter::defaultCenter()->postNotificationName(VDRestClientNeedsLoginNotification);
   platform::NotificationCenter::defaultCenter()->postNotificationName(VDRestClientNeedsLoginNotification);
   driver.settle();
   auto first = login->navigationController();
-  ASSERT_TRUE(first->presentedViewController());
-  EXPECT_NE(first->presentedViewController(), first);
-  EXPECT_TRUE(std::dynamic_pointer_cast<VDLoginViewController>(presentedRoot(login)));
+  EXPECT_FALSE(first->presentedViewController());
+  EXPECT_EQ(driver.topScreen(), login);
+  EXPECT_EQ(log.posted.size(), 2u);
+
+  // Once that login is gone, the next need-login presents one again.
+  first->dismissViewController(false);
+  driver.settle();
+  EXPECT_FALSE(home->presentedViewController());
+  platform::NotificationCenter::defaultCenter()->postNotificationName(VDRestClientNeedsLoginNotification);
+  driver.settle();
+  EXPECT_TRUE(std::dynamic_pointer_cast<VDLoginViewController>(presentedRoot(home)));
 }
 
 TEST(LoginPresenter, TheFrameworkLoadStepStartsThePresenter) {

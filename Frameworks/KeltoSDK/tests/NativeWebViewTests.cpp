@@ -103,6 +103,33 @@ TEST(NativeWebView, TappedAppLinksOpenTheirNativeScreenAndThePageStays) {
   EXPECT_EQ(s.navigation->viewControllers().size(), 3u);
 }
 
+TEST(NativeWebView, AppLinksAreRoutedOnlyFromPagesOnAnAuthorisedDomain) {
+  for (const char* page :
+       {"https://evil.example.com/a", "http://www.vendaro.com/a", "https://www.vendaro.com.evil.example/a"}) {
+    WebStack s;
+    auto screen = s.open(page, std::nullopt, false);
+    screen->webView()->simulateLoadFinished();
+    screen->webView()->simulateLinkTap("kelto://webviewtest/screen");
+    s.driver.settle();
+    EXPECT_EQ(s.top(), screen) << page;
+    EXPECT_EQ(screen->webView()->url(), page) << "the page stays";
+  }
+}
+
+TEST(NativeWebView, PopBackFindsAScreenOpenedWithAQuery) {
+  WebStack s;
+  auto first = s.open(kPageA + "?from=app", std::nullopt, true);
+  first->webView()->simulateLoadFinished();
+  ASSERT_TRUE(first->webView()->simulateLinkTap(kPageB));
+  s.driver.settle();
+  ASSERT_NE(s.top(), first);
+  s.top()->webView()->simulateLoadFinished();
+  ASSERT_TRUE(s.top()->webView()->simulateLinkTap(kPageA + "?z=1"));
+  s.driver.settle();
+  EXPECT_EQ(s.top(), first);
+  EXPECT_EQ(s.navigation->viewControllers().size(), 2u);
+}
+
 TEST(NativeWebView, CallbackStringsEndTheFlowIgnoringCase) {
   WebStack s;
   auto flow = s.open<FlowWebScreen>(kPageA, std::vector<std::string>{"RBAMobileSuccess", "RBAMobileFailed"}, true);
@@ -199,7 +226,8 @@ TEST(NativeWebView, AddressesWithoutASchemeGetHttps) {
     const char* stored;
   } cases[] = {{"www.vendaro.com/help", "https://www.vendaro.com/help"},
                {"http://www.vendaro.com", "http://www.vendaro.com"},
-               {"HTTPS://www.vendaro.com", "https://HTTPS://www.vendaro.com"}};
+               {"HTTPS://www.vendaro.com", "HTTPS://www.vendaro.com"},
+               {"Http://www.vendaro.com/a", "Http://www.vendaro.com/a"}};
   for (const auto& c : cases) {
     auto screen = VDNativeWebViewController::controllerWithURLCallbacks(std::string(c.given), std::nullopt);
     EXPECT_EQ(screen->sanitizeURL(), c.stored);

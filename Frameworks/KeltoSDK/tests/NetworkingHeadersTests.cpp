@@ -95,6 +95,26 @@ TEST_F(NetworkingHeadersTest, LoggedInWithSiteAndLocation) {
   for (const auto& [name, value] : request.headers) EXPECT_EQ(value.find("secret-token"), std::string::npos) << name;
 }
 
+TEST_F(NetworkingHeadersTest, WhoAndWhereGoOnlyWhereTheTokenMayGo) {
+  logIn();
+  VDLocationManager::sharedInstance()->saveLocation(-34.6, -58.4);
+  for (const char* url : {"https://api.vendaro.com/items", "https://www.vendaro.com.ar/help"}) {
+    auto request = requestWithHeaders(url);
+    EXPECT_TRUE(request.header("X-Client-Info")) << url;
+    EXPECT_TRUE(request.header("X-Location")) << url;
+    EXPECT_TRUE(request.header("X-Kelto-Session-Id")) << url;
+  }
+  for (const char* url : {"http://api.vendaro.com/items", "https://images.example.net/a.png",
+                          "https://api.vendaro.com.example.net/items", "https://vendaro.com@example.net/"}) {
+    auto request = requestWithHeaders(url);
+    EXPECT_FALSE(request.header("X-Client-Info")) << url;
+    EXPECT_FALSE(request.header("X-Location")) << url;
+    EXPECT_FALSE(request.header("X-Kelto-Session-Id")) << url;
+    EXPECT_EQ(request.header("Accept-Encoding"), "gzip,deflate") << url;  // the harmless ones still go
+    EXPECT_TRUE(request.header("User-Agent")) << url;
+  }
+}
+
 TEST_F(NetworkingHeadersTest, UserAgentIsReplacedAndEncodedWhileThePlatformLosesSeparators) {
   auto settings = platform::DeviceSettings::shared();
   settings->platformString = "Phone9,3 (A/B);x";

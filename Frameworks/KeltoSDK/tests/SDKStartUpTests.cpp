@@ -53,6 +53,7 @@ class SDKStartUpTest : public ::testing::Test {
 TEST_F(SDKStartUpTest, EveryRequestGetsTheGenericHeadersAndTheUserId) {
   testserver::TestServer server;
   server.route("GET", "/users/123456/navigation", testserver::Answer::json("{}"));
+  VDNetworkingEnvironment::setApiBaseOverride(server.baseUrl());  // the user's details go only to the API
   VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDA");
   KeltoSDKLoad();
   KeltoSDKLoad();  // once per process
@@ -67,7 +68,10 @@ TEST_F(SDKStartUpTest, EveryRequestGetsTheGenericHeadersAndTheUserId) {
   ASSERT_TRUE(result->ok());
   EXPECT_EQ(result->value().statusCode, 200);
 
-  auto request = server.lastRequest();
+  // The start-up's own requests reach this server too: look at the one this test sent.
+  std::optional<testserver::RecordedRequest> request;
+  for (const auto& seen : server.requests())
+    if (seen.path == "/users/123456/navigation") request = seen;
   ASSERT_TRUE(request);
   EXPECT_EQ(request->header("Accept-Language"), "es-AR");
   // The loopback server hands header values over percent-decoded.
@@ -191,10 +195,10 @@ TEST_F(SDKStartUpTest, ItemLinkRunsTheOnDemandSelfTestThatReportsAFailedImage) {
   VDNetworkingEnvironment::setApiBaseOverride(server.baseUrl());
   KeltoSDKLoad();
   VDIssueTracker::setEnabled(true);
-  auto link = platform::Url::parse("kelto://item?id=MLA1");
+  auto link = platform::Url::parse("kelto://item?id=VDA1");
 
   VDPlace::sharedInstance()->didShowViewControllerWithDeepLinkURL(*link);
-  platform::MainLoop::main().runUntil([] { return false; }, 0.05);
+  ASSERT_TRUE(platform::MainLoop::main().runUntilQuiet());
   const std::string imagePath = "/remote_resources/image/test_argentina_flag";
   EXPECT_EQ(server.requestCount("GET", imagePath), 0u);  // feature off: nothing is asked for
 

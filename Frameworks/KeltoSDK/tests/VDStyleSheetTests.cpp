@@ -55,9 +55,12 @@ TEST(VDStyleSheet, ASecondSheetCannotRegisterTheSameFontsAgainButStillAnswersThe
   EXPECT_EQ(second.regularSystemFontOfSize(16), Font::named("ProximaNova-Regular", 16, FontWeight::Regular));
 }
 
-TEST(VDStyleSheet, WithoutItsFontBundleEveryFontFailsAndNoneIsAnswered) {
+TEST(VDStyleSheet, WithoutItsFontBundleNoneIsAnsweredAndOneLineSaysSo) {
   VDStyleSheet sheet(nullptr);
-  EXPECT_EQ(failedFontLines(), 8u);
+  EXPECT_EQ(failedFontLines(), 0u);
+  size_t warnings = 0;
+  for (const auto& line : platform::log::recentLines()) warnings += line.text.find("typeface") != std::string::npos;
+  EXPECT_EQ(warnings, 1u);
   EXPECT_EQ(sheet.boldSystemFontOfSize(12), std::nullopt);
 }
 

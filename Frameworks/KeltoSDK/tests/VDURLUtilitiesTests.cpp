@@ -86,10 +86,10 @@ TEST(VDURLAuthorizationManager, TheSDKListIsReadOnceAndAuthorizesOnlyItsDomains)
 }
 
 TEST(VDVIPLinkScanner, ScansItemLinksInTextOrder) {
-  const std::string first = "https://articulo.vendaro.com.ar/VDA-611-zapatillas-rojas-_JM";
+  const std::string first = "https://item.vendaro.com.ar/VDA-611-zapatillas-rojas-_JM";
   const std::string other = "https://www.example.com/VDA-1-x-_JM";
-  const std::string second = "http://produto.vendaro.com.br/VDB-22-bola-_JM#D[S:ADV,L:VIP]";
-  const std::string listing = "https://listado.vendaro.com.ar/VDA-33-mesa-_JM";
+  const std::string second = "http://product.vendaro.com.br/VDB-22-bola-_JM#D[S:ADV,L:VIP]";
+  const std::string listing = "https://list.vendaro.com.ar/VDA-33-mesa-_JM";
   const std::string text = "Mirá ñandú " + first + ", o " + other + " y (" + second + "). También " + listing;
 
   auto ranges = VDVIPLinkScanner::scanForVIPLinksInText(text);
@@ -107,21 +107,21 @@ TEST(VDVIPLinkScanner, ScansItemLinksInTextOrder) {
 }
 
 TEST(VDVIPLinkScanner, LinkTypes) {
-  EXPECT_TRUE(VDVIPLinkScanner::isKeltoVIPURL("HTTPS://ARTICULO.VENDARO.COM.AR/vda-1-x-_jm"));
-  EXPECT_FALSE(VDVIPLinkScanner::isKeltoVIPURL("https://listado.vendaro.com.ar/VDA-1-x-_JM"));
-  EXPECT_TRUE(VDVIPLinkScanner::isReallyKeltoVIPURL("https://listado.vendaro.com.ar/VDA-1-x-_JM"));
-  EXPECT_FALSE(VDVIPLinkScanner::isReallyKeltoVIPURL("https://articulo.vendaro.com.ar/VDA-1-x"));
-  EXPECT_FALSE(VDVIPLinkScanner::isURLOfLinkType("https://articulo.vendaro.com.ar/VDA-1-x-_JM", -1));
+  EXPECT_TRUE(VDVIPLinkScanner::isKeltoVIPURL("HTTPS://ITEM.VENDARO.COM.AR/vda-1-x-_jm"));
+  EXPECT_FALSE(VDVIPLinkScanner::isKeltoVIPURL("https://list.vendaro.com.ar/VDA-1-x-_JM"));
+  EXPECT_TRUE(VDVIPLinkScanner::isReallyKeltoVIPURL("https://list.vendaro.com.ar/VDA-1-x-_JM"));
+  EXPECT_FALSE(VDVIPLinkScanner::isReallyKeltoVIPURL("https://item.vendaro.com.ar/VDA-1-x"));
+  EXPECT_FALSE(VDVIPLinkScanner::isURLOfLinkType("https://item.vendaro.com.ar/VDA-1-x-_JM", -1));
 }
 
 TEST(VDVIPLinkScanner, HostLabelsAndDomainNamesAreSettings) {
   const std::string link = "https://item.vendaru.com.br/VDB-1-x-_JM";
   EXPECT_FALSE(VDVIPLinkScanner::isKeltoVIPURL(link));
-  setenv("VENDARO_ITEM_HOST_LABELS", "item, articulo", 1);
+  setenv("VENDARO_ITEM_HOST_LABELS", "goods, item", 1);
   setenv("VENDARO_WEB_DOMAIN_NAMES", "vendaro,vendaru", 1);
   EXPECT_TRUE(VDVIPLinkScanner::isKeltoVIPURL(link));
-  EXPECT_TRUE(VDVIPLinkScanner::isKeltoVIPURL("https://articulo.vendaro.com.ar/VDA-1-x-_JM"));
-  EXPECT_FALSE(VDVIPLinkScanner::isKeltoVIPURL("https://produto.vendaro.com.br/VDB-1-x-_JM"));
+  EXPECT_TRUE(VDVIPLinkScanner::isKeltoVIPURL("https://item.vendaro.com.ar/VDA-1-x-_JM"));
+  EXPECT_FALSE(VDVIPLinkScanner::isKeltoVIPURL("https://product.vendaro.com.br/VDB-1-x-_JM"));
   unsetenv("VENDARO_ITEM_HOST_LABELS");
   unsetenv("VENDARO_WEB_DOMAIN_NAMES");
 }
@@ -133,8 +133,8 @@ TEST(VDVIPLinkScanner, ItemIds) {
     const char* deepLinkId;
   };
   const Case cases[] = {
-      {"https://articulo.vendaro.com.ar/VDA-123-mesa-_JM", "VDA123", ""},
-      {"https://articulo.vendaro.com.ar/vda-123-mesa-_JM", "vda123", ""},
+      {"https://item.vendaro.com.ar/VDA-123-mesa-_JM", "VDA123", ""},
+      {"https://item.vendaro.com.ar/vda-123-mesa-_JM", "vda123", ""},
       {"kelto://item?id=VDA123", "", "VDA123"},
       {"kelto://item?id=vda123", "", "vda123"},
       {"https://www.vendaro.com.ar/ayuda", "", ""},
@@ -152,7 +152,7 @@ TEST(VDVIPLinkScanner, ItemIds) {
 TEST(VDURLShareWrapper, AnswersTheShareSheet) {
   auto picture = platform::Image::named("thumb", 90, 90);
   auto wrapper = VDURLShareWrapper::activityItemSourceUrlWithItemUrlMainPictureAndItemTitle(
-      "https://articulo.vendaro.com.ar/VDA-1-mesa-_JM", picture, "Mesa de roble");
+      "https://item.vendaro.com.ar/VDA-1-mesa-_JM", picture, "Mesa de roble");
   EXPECT_EQ(wrapper->itemTitle(), "Mesa de roble ");
   auto items = wrapper->activityItems();
   ASSERT_EQ(items.size(), 2u);

@@ -10,7 +10,7 @@ class AnalyticsFacadeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     facade = VDAnalyticsFacade::sharedInstance();
-    facade->setTrackingKeys({{"MLA", "UA-1"}, {"MLB", "UA-2"}});
+    facade->setTrackingKeys({{"VDA", "UA-1"}, {"VDB", "UA-2"}});
     facade->setAppName("Vendaro");
   }
 
@@ -32,8 +32,8 @@ TEST_F(AnalyticsFacadeTest, ConfiguresTheSdkForDryRunAtCreation) {
 }
 
 TEST_F(AnalyticsFacadeTest, ScreenHitCarriesTrackerFieldsDimensionsAndPath) {
-  facade->setCustomDimension({{1, "seller"}, {7, "MLA"}});
-  ASSERT_TRUE(facade->trackScreenWithPath("/vip", "MLA", "42", std::nullopt, VDAnalyticsCustomDimensions{{3, "new"}}));
+  facade->setCustomDimension({{1, "seller"}, {7, "VDA"}});
+  ASSERT_TRUE(facade->trackScreenWithPath("/vip", "VDA", "42", std::nullopt, VDAnalyticsCustomDimensions{{3, "new"}}));
 
   auto sent = hits();
   ASSERT_EQ(sent.size(), 1u);
@@ -46,16 +46,16 @@ TEST_F(AnalyticsFacadeTest, ScreenHitCarriesTrackerFieldsDimensionsAndPath) {
   EXPECT_EQ(hit.field(kVDAnalyticsHitSampleRate), "100.0");
   EXPECT_EQ(hit.field("&uid"), "42");
   EXPECT_EQ(hit.field("&cd1"), "seller");
-  EXPECT_EQ(hit.field("&cd7"), "MLA");
+  EXPECT_EQ(hit.field("&cd7"), "VDA");
   EXPECT_EQ(hit.field("&cd3"), "new");
   // The per-hit dimension goes with the hit, not onto the tracker.
   EXPECT_EQ(tracker("UA-1")->get("&cd3"), std::nullopt);
 }
 
 TEST_F(AnalyticsFacadeTest, EventHitCarriesCategoryActionLabelAndValue) {
-  ASSERT_TRUE(facade->trackEventWithAction("buy", "checkout", "blue", 3, VDAnalyticsCustomDimensions{{2, "x"}}, "MLB",
+  ASSERT_TRUE(facade->trackEventWithAction("buy", "checkout", "blue", 3, VDAnalyticsCustomDimensions{{2, "x"}}, "VDB",
                                            std::nullopt, 5));
-  ASSERT_TRUE(facade->trackEventWithAction("share", "vip", "MLB", std::nullopt, std::nullopt));
+  ASSERT_TRUE(facade->trackEventWithAction("share", "vip", "VDB", std::nullopt, std::nullopt));
   auto sent = hits();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].trackingId, "UA-2");
@@ -78,7 +78,7 @@ TEST_F(AnalyticsFacadeTest, SampleRateIsWrittenWithOneDecimal) {
     std::string text;
   };
   for (const auto& c : {Case{std::nullopt, "100.0"}, Case{5, "5.0"}, Case{12.34, "12.3"}, Case{0.25, "0.2"}}) {
-    ASSERT_TRUE(facade->getClientIdForKey("MLA", std::nullopt, c.rate));
+    ASSERT_TRUE(facade->getClientIdForKey("VDA", std::nullopt, c.rate));
     EXPECT_EQ(tracker("UA-1")->get(kVDAnalyticsHitSampleRate), c.text);
   }
 }
@@ -86,23 +86,23 @@ TEST_F(AnalyticsFacadeTest, SampleRateIsWrittenWithOneDecimal) {
 TEST_F(AnalyticsFacadeTest, DisabledFacadeDropsHitsWithoutCheckingArguments) {
   facade->setEnabled(false);
   facade->setCampaignInfo("utm_source=mail");
-  EXPECT_TRUE(facade->trackScreenWithPath(std::nullopt, "MLA", std::nullopt, std::nullopt));
-  EXPECT_TRUE(facade->trackEventWithAction("", std::nullopt, "MLA", std::nullopt, std::nullopt));
+  EXPECT_TRUE(facade->trackScreenWithPath(std::nullopt, "VDA", std::nullopt, std::nullopt));
+  EXPECT_TRUE(facade->trackEventWithAction("", std::nullopt, "VDA", std::nullopt, std::nullopt));
   EXPECT_TRUE(hits().empty());
   EXPECT_TRUE(platform::failedAssertions().empty());
   EXPECT_EQ(facade->campaignInfo(), "utm_source=mail");
   // Client id and header keep working.
-  EXPECT_TRUE(facade->getClientIdForKey("MLA", std::nullopt, std::nullopt));
-  EXPECT_NE(facade->buildXGADataHeaderWithKey("MLA", std::nullopt, std::nullopt, std::nullopt), "");
+  EXPECT_TRUE(facade->getClientIdForKey("VDA", std::nullopt, std::nullopt));
+  EXPECT_NE(facade->buildXGADataHeaderWithKey("VDA", std::nullopt, std::nullopt, std::nullopt), "");
 }
 
 TEST_F(AnalyticsFacadeTest, MissingPathActionOrCategoryIsAnErrorAndKeepsTheCampaign) {
   facade->setCampaignInfo("utm_source=mail");
   std::vector<platform::Status> results = {
-      facade->trackScreenWithPath(std::nullopt, "MLA", std::nullopt, std::nullopt),
-      facade->trackScreenWithPath("", "MLA", std::nullopt, std::nullopt),
-      facade->trackEventWithAction(std::nullopt, "vip", "MLA", std::nullopt, std::nullopt),
-      facade->trackEventWithAction("buy", "", "MLA", std::nullopt, std::nullopt),
+      facade->trackScreenWithPath(std::nullopt, "VDA", std::nullopt, std::nullopt),
+      facade->trackScreenWithPath("", "VDA", std::nullopt, std::nullopt),
+      facade->trackEventWithAction(std::nullopt, "vip", "VDA", std::nullopt, std::nullopt),
+      facade->trackEventWithAction("buy", "", "VDA", std::nullopt, std::nullopt),
   };
   for (const auto& result : results) {
     ASSERT_FALSE(result.ok());
@@ -116,8 +116,8 @@ TEST_F(AnalyticsFacadeTest, MissingPathActionOrCategoryIsAnErrorAndKeepsTheCampa
 TEST_F(AnalyticsFacadeTest, CampaignGoesWithTheNextHitOnly) {
   facade->setCampaignInfo("utm_source=mail&utm_keyword=red%20shoes&utm_campaign=sale&utm_keyword=boots");
   EXPECT_EQ(facade->campaignInfo(), "utm_source=mail&utm_term=red%20shoes&utm_campaign=sale&utm_term=boots");
-  ASSERT_TRUE(facade->trackEventWithAction("open", "app", "MLA", std::nullopt, std::nullopt));
-  ASSERT_TRUE(facade->trackScreenWithPath("/home", "MLA", std::nullopt, std::nullopt));
+  ASSERT_TRUE(facade->trackEventWithAction("open", "app", "VDA", std::nullopt, std::nullopt));
+  ASSERT_TRUE(facade->trackScreenWithPath("/home", "VDA", std::nullopt, std::nullopt));
   auto sent = hits();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].field(kVDAnalyticsHitCampaignPrefix + "utm_source"), "mail");
@@ -130,7 +130,7 @@ TEST_F(AnalyticsFacadeTest, CampaignGoesWithTheNextHitOnly) {
 
 TEST_F(AnalyticsFacadeTest, CampaignWaitsWhileTheKeyHasNoTracker) {
   facade->setCampaignInfo("utm_source=mail");
-  EXPECT_TRUE(facade->trackScreenWithPath("/home", "MCO", std::nullopt, std::nullopt));
+  EXPECT_TRUE(facade->trackScreenWithPath("/home", "VDC", std::nullopt, std::nullopt));
   EXPECT_TRUE(hits().empty());
   EXPECT_TRUE(platform::log::containsText("not initialized"));
   EXPECT_EQ(facade->campaignInfo(), "utm_source=mail");
@@ -138,10 +138,10 @@ TEST_F(AnalyticsFacadeTest, CampaignWaitsWhileTheKeyHasNoTracker) {
 
 TEST_F(AnalyticsFacadeTest, NewAppWideDimensionsReplaceTheOldButLeaveTrackersAsTheyAre) {
   facade->setCustomDimension({{1, "a"}, {2, "b"}});
-  ASSERT_TRUE(facade->trackScreenWithPath("/one", "MLA", std::nullopt, std::nullopt));
+  ASSERT_TRUE(facade->trackScreenWithPath("/one", "VDA", std::nullopt, std::nullopt));
   facade->setCustomDimension({{1, "c"}});
   EXPECT_EQ(facade->globalCustomDimensions(), (VDAnalyticsCustomDimensions{{1, "c"}}));
-  ASSERT_TRUE(facade->trackScreenWithPath("/two", "MLA", std::nullopt, std::nullopt));
+  ASSERT_TRUE(facade->trackScreenWithPath("/two", "VDA", std::nullopt, std::nullopt));
   auto sent = hits();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].field("&cd1"), "c");
@@ -149,21 +149,21 @@ TEST_F(AnalyticsFacadeTest, NewAppWideDimensionsReplaceTheOldButLeaveTrackersAsT
 }
 
 TEST_F(AnalyticsFacadeTest, HeaderValueHoldsClientIdAppNameAndEscapedParameters) {
-  auto clientId = facade->getClientIdForKey("MLA", std::nullopt, std::nullopt);
+  auto clientId = facade->getClientIdForKey("VDA", std::nullopt, std::nullopt);
   ASSERT_TRUE(clientId);
-  EXPECT_EQ(facade->getClientIdForKey("MLB", std::nullopt, std::nullopt), clientId) << "one client id per install";
+  EXPECT_EQ(facade->getClientIdForKey("VDB", std::nullopt, std::nullopt), clientId) << "one client id per install";
 
-  EXPECT_EQ(facade->buildXGADataHeaderWithKey("MLA", "42", std::nullopt, platform::json::Object{{"p", 1}}),
+  EXPECT_EQ(facade->buildXGADataHeaderWithKey("VDA", "42", std::nullopt, platform::json::Object{{"p", 1}}),
             "cid=" + *clientId + "&an=Vendaro&p=1");
-  EXPECT_EQ(facade->buildXGADataHeaderWithKey("MLA", std::nullopt, std::nullopt, std::nullopt),
+  EXPECT_EQ(facade->buildXGADataHeaderWithKey("VDA", std::nullopt, std::nullopt, std::nullopt),
             "cid=" + *clientId + "&an=Vendaro");
   // Values from elsewhere can neither add parameters nor break the header line.
   facade->setAppName("Vendaro App");
-  EXPECT_EQ(facade->buildXGADataHeaderWithKey("MLA", std::nullopt, std::nullopt,
+  EXPECT_EQ(facade->buildXGADataHeaderWithKey("VDA", std::nullopt, std::nullopt,
                                               platform::json::Object{{"q", "a&b=c\r\nX-Evil: 1"}, {"n", 2.5}}),
             "cid=" + *clientId + "&an=Vendaro%20App&q=a%26b%3Dc%0D%0AX-Evil:%201&n=2.5");
-  EXPECT_EQ(facade->buildXGADataHeaderWithKey("MCO", std::nullopt, std::nullopt, platform::json::Object{{"p", 1}}), "");
-  EXPECT_EQ(facade->getClientIdForKey("MCO", std::nullopt, std::nullopt), std::nullopt);
+  EXPECT_EQ(facade->buildXGADataHeaderWithKey("VDC", std::nullopt, std::nullopt, platform::json::Object{{"p", 1}}), "");
+  EXPECT_EQ(facade->getClientIdForKey("VDC", std::nullopt, std::nullopt), std::nullopt);
 }
 
 TEST_F(AnalyticsFacadeTest, LogLevelOutsideTheScaleBecomesZero) {

@@ -35,6 +35,10 @@ const char* const kReadStreamSQL =
 const char* const kReadOtherStreamsSQL =
     "SELECT id, data, stream, retry FROM pending_tracks WHERE stream < ?1 OR stream > ?1 OR stream IS NULL "
     "ORDER BY time ASC, id ASC LIMIT ?2";
+const char* const kReadSequenceSQL =
+    "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'pending_tracks'), 0), "
+    "coalesce((SELECT max(id) FROM pending_tracks), 0))";
+const char* const kWriteSequenceSQL = "INSERT INTO sqlite_sequence (name, seq) VALUES ('pending_tracks', ?1)";
 const char* const kDeleteSQL = "DELETE FROM pending_tracks WHERE id = ?1";
 const char* const kRetrySQL = "UPDATE pending_tracks SET retry = retry + 1 WHERE id = ?1";
 const char* const kDeleteOlderSQL = "DELETE FROM pending_tracks WHERE time < ?1";
@@ -72,7 +76,7 @@ VDKeltodataDAOSQLite::VDKeltodataDAOSQLite(const std::string& name)
 
 VDKeltodataDAOSQLite::~VDKeltodataDAOSQLite() { close(); }
 
-std::string VDKeltodataDAOSQLite::sdkVersion() {
+const std::string& VDKeltodataDAOSQLite::sdkVersion() {
   static const std::string version = [] {
     auto bundle = VD_LIBRARY_BUNDLE();
     if (auto value = bundle->objectForInfoDictionaryKey("CFBundleShortVersionString")) {
@@ -223,16 +227,19 @@ int64_t VDKeltodataDAOSQLite::insertTrackWithDateToStream(const VDKeltodataTrack
   auto stmt = statement(kInsertSQL, false);
   if (!stmt) return 0;
   StatementUse use(stmt);
+  // The texts outlive the step (the statement is reset before they go), so SQLite need not copy them.
   auto data = track.toString();
-  auto version = sdkVersion();
+  const auto& version = sdkVersion();
   sqlite3_bind_int64(stmt, 1, date ? VDKeltodataMillisSince1970(*date) : 0);
-  sqlite3_bind_text(stmt, 2, version.c_str(), static_cast<int>(version.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, 2, version.c_str(), static_cast<int>(version.size()), SQLITE_STATIC);
   sqlite3_bind_int(stmt, 3, track.secure ? 1 : 0);
   sqlite3_bind_int64(stmt, 4, track.retry);
-  sqlite3_bind_text(stmt, 5, data.c_str(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_text(stmt, 6, stream.c_str(), static_cast<int>(stream.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(stmt, 5, data.c_str(), static_cast<int>(data.size()), SQLITE_STATIC);
+  sqlite3_bind_text(stmt, 6, stream.c_str(), static_cast<int>(stream.size()), SQLITE_STATIC);
   auto id = stepWrite(db_, stmt);
-  return id > 0 ? id : 0;
+  if (id <= 0) return 0;
+  lastIdGiven_ = std::max(lastIdGiven_, id);
+  return id;
 }
 
 std::vector<int64_t> VDKeltodataDAOSQLite::insertTracks(const std::vector<PendingInsert>& tracks) {
@@ -264,12 +271,24 @@ uint64_t VDKeltodataDAOSQLite::getTrackCountForStream(const std::string& stream)
   return sqlite3_step(stmt) == SQLITE_ROW ? static_cast<uint64_t>(sqlite3_column_int64(stmt, 0)) : 0;
 }
 
-VDKeltodataTrackPool VDKeltodataDAOSQLite::readPool(const char* sql, uint64_t limit, const std::string& stream) {
+namespace {
+
+void setReadError(platform::Error* error, const std::string& reason) {
+  if (error) *error = platform::Error(kKeltodataDAOErrorDomain, 1, reason);
+}
+
+}  // namespace
+
+VDKeltodataTrackPool VDKeltodataDAOSQLite::readPool(const char* sql, uint64_t limit, const std::string& stream,
+                                                    platform::Error* error) {
   VDKeltodataTrackPool pool;
   std::vector<int64_t> unreadable;
   {
     auto stmt = statement(sql, true);
-    if (!stmt) return pool;
+    if (!stmt) {
+      setReadError(error, "The keltodata database cannot be opened");
+      return pool;
+    }
     StatementUse use(stmt);
     sqlite3_bind_text(stmt, 1, stream.c_str(), static_cast<int>(stream.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(stmt, 2, limit == 0 ? -1 : static_cast<int64_t>(limit));
@@ -294,53 +313,51 @@ VDKeltodataTrackPool VDKeltodataDAOSQLite::readPool(const char* sql, uint64_t li
     }
     if (rc != SQLITE_DONE) {
       platform::log::error(kCategory, std::string("DB Error executing keltodata query: ") + errorText(db_));
+      setReadError(error, errorText(db_));
       return {};
     }
   }
   // A row that does not hold a JSON object can never be sent: it is dropped, not handed on.
   for (auto id : unreadable) {
     platform::log::error(kCategory, "Dropping keltodata track " + std::to_string(id) + ": its data is not JSON");
-    deleteTrack(id);
+    if (!deleteTrack(id)) platform::log::error(kCategory, "Could not drop keltodata track " + std::to_string(id));
   }
   return pool;
 }
 
 VDKeltodataTrackPool VDKeltodataDAOSQLite::getTracksForPoolOrderedAscendingWithLimitFromStreamWithError(
-    bool, uint64_t limit, const std::string& stream, platform::Error*) {
-  return readPool(kReadStreamSQL, limit, stream);
+    bool, uint64_t limit, const std::string& stream, platform::Error* error) {
+  return readPool(kReadStreamSQL, limit, stream, error);
 }
 
 VDKeltodataTrackPool VDKeltodataDAOSQLite::getStreamTracksForPoolOrderedAscendingWithLimitWithOutStreamWithError(
-    bool, uint64_t limit, const std::string& stream, platform::Error*) {
-  return readPool(kReadOtherStreamsSQL, limit, stream);
+    bool, uint64_t limit, const std::string& stream, platform::Error* error) {
+  return readPool(kReadOtherStreamsSQL, limit, stream, error);
 }
 
-bool VDKeltodataDAOSQLite::deleteTrack(int64_t databaseId) {
-  if (auto stmt = statement(kDeleteSQL, false)) {
-    StatementUse use(stmt);
-    sqlite3_bind_int64(stmt, 1, databaseId);
-    stepWrite(db_, stmt);
-  }
-  return true;
+// Runs a write that takes one integer; false when it could not be prepared or did not complete.
+bool VDKeltodataDAOSQLite::runWrite(const char* sql, int64_t value) {
+  auto stmt = statement(sql, false);
+  if (!stmt) return false;
+  StatementUse use(stmt);
+  sqlite3_bind_int64(stmt, 1, value);
+  return stepWrite(db_, stmt) >= 0;
 }
 
-void VDKeltodataDAOSQLite::deleteTracksWithIds(const std::vector<int64_t>& databaseIds) {
-  if (databaseIds.size() <= 1 || !open() || !execute("BEGIN IMMEDIATE")) {
-    for (auto id : databaseIds) deleteTrack(id);
-    return;
-  }
-  for (auto id : databaseIds) deleteTrack(id);
-  if (!execute("COMMIT")) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+bool VDKeltodataDAOSQLite::deleteTrack(int64_t databaseId) { return runWrite(kDeleteSQL, databaseId); }
+
+bool VDKeltodataDAOSQLite::deleteTracksWithIds(const std::vector<int64_t>& databaseIds) {
+  if (databaseIds.empty()) return true;
+  if (databaseIds.size() == 1) return deleteTrack(databaseIds.front());
+  if (!open() || !execute("BEGIN IMMEDIATE")) return false;
+  bool ok = true;
+  for (auto id : databaseIds) ok = ok && deleteTrack(id);
+  if (ok && execute("COMMIT")) return true;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
-bool VDKeltodataDAOSQLite::incrementRetries(int64_t databaseId) {
-  if (auto stmt = statement(kRetrySQL, false)) {
-    StatementUse use(stmt);
-    sqlite3_bind_int64(stmt, 1, databaseId);
-    stepWrite(db_, stmt);
-  }
-  return true;
-}
+bool VDKeltodataDAOSQLite::incrementRetries(int64_t databaseId) { return runWrite(kRetrySQL, databaseId); }
 
 void VDKeltodataDAOSQLite::deleteTracksOlderThan(platform::Date date) {
   if (auto stmt = statement(kDeleteOlderSQL, false)) {
@@ -371,10 +388,28 @@ int64_t VDKeltodataDAOSQLite::shrinkTracks(uint64_t count) {
   return size;
 }
 
+int64_t VDKeltodataDAOSQLite::lastRowId() {
+  if (!open()) return 0;
+  sqlite3_stmt* stmt = nullptr;
+  int64_t last = 0;
+  if (sqlite3_prepare_v2(db_, kReadSequenceSQL, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    last = sqlite3_column_int64(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  return last;
+}
+
 void VDKeltodataDAOSQLite::deleteTracks() {
+  // The new file goes on from the old sequence: an answer to a batch sent before the reset must not delete
+  // the tracks stored after it.
+  auto last = std::max(lastRowId(), lastIdGiven_);
   close();
   removeFiles();
-  open();
+  if (!open() || last <= 0) return;
+  lastIdGiven_ = last;
+  if (!runWrite(kWriteSequenceSQL, last)) {
+    platform::log::error(kCategory, "Could not carry the keltodata row ids over the reset");
+  }
 }
 
 int64_t VDKeltodataDAOSQLite::getStorageSize() {

@@ -10,6 +10,10 @@
 
 VD_REGISTER_ABSTRACT_CLASS(VDKeltodataTrackSender, Object);
 
+namespace {
+const char* const kCategory = "keltodata";
+}  // namespace
+
 VDKeltodataTrackSender::VDKeltodataTrackSender(platform::Ref<VDKeltodataDAO> dao,
                                                platform::Ref<platform::DispatchQueue> serialQueue)
     : keltodataDAO_(std::move(dao)),
@@ -41,10 +45,20 @@ void VDKeltodataTrackSender::sendTracks() {
   checkDBSize();
   if (inFlight_) return;
   auto limit = static_cast<uint64_t>(maxRequestsToQueue_);
-  auto defaults = keltodataDAO_->getTracksForPoolOrderedAscendingWithLimitFromStreamWithError(
-      true, limit, kKeltodataStream, nullptr);
+  std::optional<platform::Error> readError;
+  platform::Error error;
+  auto defaults = keltodataDAO_->getTracksForPoolOrderedAscendingWithLimitFromStreamWithError(true, limit,
+                                                                                              kKeltodataStream, &error);
+  if (!error.domain.empty()) readError = error;
+  error = {};
   auto others = keltodataDAO_->getStreamTracksForPoolOrderedAscendingWithLimitWithOutStreamWithError(
-      true, limit, kKeltodataStream, nullptr);
+      true, limit, kKeltodataStream, &error);
+  if (!error.domain.empty()) readError = error;
+  if (readError) {
+    // Nothing is sent from a store that cannot be read; the next dispatch tries again.
+    platform::log::error(kCategory, "Could not read the pending tracks: " + readError->localizedDescription());
+    if (defaults.empty() && others.empty()) return;
+  }
   bool custom;
   if (!defaults.empty() && !others.empty()) {
     custom = trackSenderStatistics_->sendCounter() % 2 != 0;
@@ -131,7 +145,10 @@ void VDKeltodataTrackSender::handleSuccess(const std::any& answer) {
       delivered.push_back(currentPool_[i]->databaseId);
     }
   }
-  keltodataDAO_->deleteTracksWithIds(delivered);
+  if (!keltodataDAO_->deleteTracksWithIds(delivered)) {
+    // They stay stored and go out again with the next batch: the server may see them twice, none is lost.
+    platform::log::error(kCategory, "Could not delete " + std::to_string(delivered.size()) + " delivered tracks");
+  }
   if (!failedTracks.empty()) incrementRetriesForTracksWithDAO(failedTracks, keltodataDAO_);
   currentPool_.clear();
   finishBatch(keltodataDAO_->getTrackCount() == 0);
@@ -159,7 +176,12 @@ void VDKeltodataTrackSender::incrementRetriesForTracksWithDAO(const VDKeltodataT
                                                               const platform::Ref<VDKeltodataDAO>& dao) {
   if (!dao) return;
   for (const auto& track : tracks) {
-    dao->incrementRetries(track->databaseId);
-    if (track->retry + 1 >= kVDMaxSenderRetries) dao->deleteTrack(track->databaseId);
+    auto id = std::to_string(track->databaseId);
+    if (!dao->incrementRetries(track->databaseId)) {
+      platform::log::error(kCategory, "Could not count a retry of track " + id);
+    }
+    if (track->retry + 1 >= kVDMaxSenderRetries && !dao->deleteTrack(track->databaseId)) {
+      platform::log::error(kCategory, "Could not drop track " + id + " after its last retry");
+    }
   }
 }

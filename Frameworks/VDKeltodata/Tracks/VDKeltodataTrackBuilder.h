@@ -1,7 +1,7 @@
 #pragma once
 // One track being built: the caller chains data into it and sends it once.
 //
-//   VDKeltodata::trackEventWithPath("/reviews/show")->withDataForKey("MLA1", "item_id").withIntegerForKey(3,
+//   VDKeltodata::trackEventWithPath("/reviews/show")->withDataForKey("VDA1", "item_id").withIntegerForKey(3,
 //   "n").send();
 //
 // Every key-value operation ends in setValueForKey: a missing value or key logs

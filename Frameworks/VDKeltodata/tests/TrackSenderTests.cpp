@@ -145,7 +145,7 @@ TEST_F(TrackSender, FailureCountsAgainstEveryTrackAndDropsThoseAtTheLimit) {
   onQueue(tracker, [&] {
     auto first = tracker->keltodataDAO()->getTracksForPoolOrderedAscendingWithLimitFromStreamWithError(
         true, 1, kKeltodataStream, nullptr);
-    for (int i = 0; i < 19; ++i) tracker->keltodataDAO()->incrementRetries(first[0]->databaseId);
+    for (int i = 0; i < 19; ++i) EXPECT_TRUE(tracker->keltodataDAO()->incrementRetries(first[0]->databaseId));
   });
   sendBatch();
   auto left = storedTracks(tracker);

@@ -109,8 +109,8 @@ TEST_F(TrackStore, JsonWithQuotesRoundTripsAndPoolEntriesCarryRowData) {
   model.retry = 0;
   auto id = store->insertTrackWithDateToStream(model, at(100), "reviews'");
   ASSERT_GT(id, 0);
-  store->incrementRetries(id);
-  store->incrementRetries(id);
+  EXPECT_TRUE(store->incrementRetries(id));
+  EXPECT_TRUE(store->incrementRetries(id));
   auto pool = read(store, "reviews'");
   ASSERT_EQ(pool.size(), 1u);
   EXPECT_EQ(pool[0]->track.at("event_data").at("extra"), "it's a \"quoted\" text; DROP TABLE pending_tracks; --");
@@ -208,12 +208,52 @@ TEST_F(TrackStore, ShrinkOfARealTenMegabyteFile) {
   EXPECT_LT(store->getStorageSize(), 10485760);  // compacted: the space went back to the file system
 }
 
-TEST_F(TrackStore, DeleteTracksStartsAnEmptyStore) {
+TEST_F(TrackStore, DeleteTracksStartsAnEmptyStoreWithoutReusingRowIds) {
   auto store = makeStore();
-  store->insertTrackWithDateToStream(track("/a"), at(1), kKeltodataStream);
+  std::vector<int64_t> sent;
+  for (auto path : {"/a", "/b", "/c"}) sent.push_back(store->insertTrackWithDateToStream(track(path), at(1), "s"));
   store->deleteTracks();
   EXPECT_EQ(store->getTrackCount(), 0u);
-  EXPECT_EQ(store->insertTrackWithDateToStream(track("/b"), at(2), kKeltodataStream), 1);
+
+  // A batch answered after the reset deletes by the ids it was sent with: the new tracks are not among them.
+  auto fresh = store->insertTrackWithDateToStream(track("/new"), at(2), "s");
+  EXPECT_GT(fresh, sent.back());
+  EXPECT_TRUE(store->deleteTracksWithIds(sent));
+  EXPECT_EQ(store->getTrackCount(), 1u);
+
+  // Also after the store was closed and opened again.
+  store->deleteTracks();
+  store->close();
+  EXPECT_GT(store->insertTrackWithDateToStream(track("/later"), at(3), "s"), fresh);
+}
+
+TEST_F(TrackStore, FailedWritesAndReadsAreReported) {
+  auto store = makeStore();
+  auto id = store->insertTrackWithDateToStream(track("/kept"), at(1), "s");
+  store->close();
+  rawSQL(store->databasePath(),
+         "CREATE TRIGGER no_delete BEFORE DELETE ON pending_tracks BEGIN SELECT RAISE(ABORT, 'refused'); END; "
+         "CREATE TRIGGER no_update BEFORE UPDATE ON pending_tracks BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  EXPECT_FALSE(store->deleteTrack(id));
+  EXPECT_FALSE(store->deleteTracksWithIds({id}));
+  EXPECT_FALSE(store->incrementRetries(id));
+  auto second = store->insertTrackWithDateToStream(track("/second"), at(2), "s");
+  EXPECT_FALSE(store->deleteTracksWithIds({id, second}));
+  EXPECT_EQ(store->getTrackCount(), 2u);
+
+  // A store that cannot be opened fails every write and says so on a read.
+  auto refused = std::make_shared<VDKeltodataDAOSQLite>("../escape");
+  EXPECT_FALSE(refused->deleteTrack(1));
+  EXPECT_FALSE(refused->incrementRetries(1));
+  platform::Error error;
+  EXPECT_TRUE(refused->getTracksForPoolOrderedAscendingWithLimitFromStreamWithError(true, 0, "s", &error).empty());
+  EXPECT_EQ(error.domain, kKeltodataDAOErrorDomain);
+  platform::Error untouched;
+  EXPECT_EQ(read(store, "s").size(), 2u);
+  EXPECT_TRUE(
+      store->getStreamTracksForPoolOrderedAscendingWithLimitWithOutStreamWithError(true, 0, "x", &untouched).size() ==
+      2u);
+  EXPECT_TRUE(untouched.domain.empty());
 }
 
 TEST_F(TrackStore, NameThatIsNotAPlainFileNameIsRefused) {

@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"EveryField",
                     "9",
                     "vip",
-                    "MLA",
+                    "VDA",
                     "VDA1",
                     "",
                     "/recommendations/users/9",
-                    {{"client", "vip"}, {"site_id", "MLA"}, {"item_id", "VDA1"}, {"category_id", ""}}},
+                    {{"client", "vip"}, {"site_id", "VDA"}, {"item_id", "VDA1"}, {"category_id", ""}}},
         // An id never climbs to another endpoint nor adds a query.
         RequestCase{
             "IdStaysOneSegment", "../admin?x=1", {}, {}, {}, {}, "/recommendations/users/..%2Fadmin%3Fx=1", {}}),

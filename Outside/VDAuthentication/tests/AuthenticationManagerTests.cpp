@@ -72,7 +72,7 @@ class AuthenticationTest : public ::testing::Test {
 
 TEST_F(AuthenticationTest, APasswordSignInKeepsTheSessionAndNeverLogsSecrets) {
   server.route("POST", "/oauth/token",
-               Answer::json(R"({"access_token":"tok-abc","user_id":123456,"nickname":"ANA","site_id":"MLA",)"
+               Answer::json(R"({"access_token":"tok-abc","user_id":123456,"nickname":"ANA","site_id":"VDA",)"
                             R"("device_profile_id":"dp-9","expires_in":21600})"));
   auto outcome = signIn();
   ASSERT_EQ(outcome.calls, std::vector<std::string>{"success"});
@@ -80,7 +80,7 @@ TEST_F(AuthenticationTest, APasswordSignInKeepsTheSessionAndNeverLogsSecrets) {
   EXPECT_EQ(outcome.session->accessToken(), "tok-abc");
   EXPECT_EQ(outcome.session->userId(), "123456");
   EXPECT_EQ(outcome.session->nickname(), "ANA");
-  EXPECT_EQ(outcome.session->siteId(), "MLA");
+  EXPECT_EQ(outcome.session->siteId(), "VDA");
   EXPECT_EQ(outcome.session->deviceProfileId(), "dp-9");
   ASSERT_TRUE(outcome.session->expirationDate());
   EXPECT_DOUBLE_EQ(platform::timeIntervalBetween(platform::Clock::now(), *outcome.session->expirationDate()), 21600);

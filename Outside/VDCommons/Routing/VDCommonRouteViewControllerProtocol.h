@@ -5,7 +5,7 @@
 // parameters with initWithDictionary() before the handler prepares it; a screen that does not adopt it is
 // only made by name. The route parameters are a JSON object:
 //   "url"     the whole URL as text
-//   "params"  the path parameters by name (without the ":"), decoded: {"itemId": "MLA1"}
+//   "params"  the path parameters by name (without the ":"), decoded: {"itemId": "VDA1"}
 //   "query"   the query items by name, decoded; an item without "=" has the value "", and of two items with
 //             the same name the first wins
 // and, beside these three, the entries of the handler's parseExtraParametersFromURL() (an extra entry never

@@ -22,7 +22,7 @@ namespace json = platform::json;
 
 namespace {
 
-const json::Object kRecord = {{"id", "MLA1"},          {"price", 10.5},    {"quantity", 3},
+const json::Object kRecord = {{"id", "VDA1"},          {"price", 10.5},    {"quantity", 3},
                               {"big", 1e300},          {"title", nullptr}, {"tags", {"a", "b"}},
                               {"seller", {{"id", 9}}}, {"free", true},     {"numeric_text", "12"},
                               {"yes_text", "YES"},     {"zero", 0}};
@@ -30,7 +30,7 @@ const json::Object kRecord = {{"id", "MLA1"},          {"price", 10.5},    {"qua
 }  // namespace
 
 TEST(VDDictionaryExtensions, ObjectForKeyTreatsMissingAndNullAlike) {
-  EXPECT_EQ(*vd_objectForKey(kRecord, "id"), json::Value("MLA1"));
+  EXPECT_EQ(*vd_objectForKey(kRecord, "id"), json::Value("VDA1"));
   EXPECT_EQ(vd_objectForKey(kRecord, "title"), nullptr);
   EXPECT_EQ(vd_objectForKey(kRecord, "missing"), nullptr);
   // Whatever the receiver: a value that is not an object, or nothing at all, has no keys.
@@ -94,10 +94,10 @@ TEST(VDDictionaryExtensions, SetObjectIgnoresMissingValuesAndKeys) {
   EXPECT_EQ(params, (json::Object{{"offset", 20}}));
 
   vd_setObjectForKey(params, 50, "limit");
-  vd_setObjectForKey(params, std::optional<std::string>("MLA"), "site");
+  vd_setObjectForKey(params, std::optional<std::string>("VDA"), "site");
   vd_setObjectForKey(params, vd_objectForKey(kRecord, "tags"), "tags");
   vd_setObjectForKey(params, "", "");  // an empty key is a key, an empty string a value
-  EXPECT_EQ(params, (json::Object{{"offset", 20}, {"limit", 50}, {"site", "MLA"}, {"tags", {"a", "b"}}, {"", ""}}));
+  EXPECT_EQ(params, (json::Object{{"offset", 20}, {"limit", 50}, {"site", "VDA"}, {"tags", {"a", "b"}}, {"", ""}}));
 }
 
 TEST(VDDictionaryExtensions, RemovesNullValuesAtEveryDepth) {
@@ -138,10 +138,10 @@ TEST(VDCollectionExtensions, FilterFindAndIndexOf) {
   EXPECT_EQ(vd_find(items, [](const json::Value&) { return false; }), nullptr);
   EXPECT_EQ(vd_indexOf(items, [](const json::Value&) { return false; }), std::nullopt);
 
-  std::vector<std::string> sites = {"MLA", "MLB", "MCO"};
-  EXPECT_EQ(vd_filter(sites, [](const std::string& s) { return s[1] == 'L'; }),
-            (std::vector<std::string>{"MLA", "MLB"}));
-  EXPECT_EQ(*vd_find(sites, [](const std::string& s) { return s == "MCO"; }), "MCO");
+  std::vector<std::string> sites = {"VDA", "VDB", "VDC"};
+  EXPECT_EQ(vd_filter(sites, [](const std::string& s) { return s[2] != 'C'; }),
+            (std::vector<std::string>{"VDA", "VDB"}));
+  EXPECT_EQ(*vd_find(sites, [](const std::string& s) { return s == "VDC"; }), "VDC");
 
   json::Object dictionary = {{"a", 1}, {"b", nullptr}, {"c", 3}};
   EXPECT_EQ(

@@ -97,7 +97,7 @@ TEST(VDIssueTracker, LogsExceptionsWithTheirContextWithoutRaising) {
   VDIssueTracker::setUserIdentifier(std::string("77"));
   VDIssueTracker::setTrackingModule("login");
   VDIssueTracker::leaveBreadcrumb("opened login");
-  VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "site id", std::string("MLA"));
+  VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "site id", std::string("VDA"));
   VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "access_token", std::string("t-3"));
 
   EXPECT_NO_THROW(
@@ -116,7 +116,7 @@ TEST(VDIssueTracker, LogsExceptionsWithTheirContextWithoutRaising) {
   EXPECT_EQ(first.userIdentifier, std::optional<std::string>("77"));
   EXPECT_EQ(first.trackingModule, std::optional<std::string>("login"));
   EXPECT_EQ(first.breadcrumbs, std::vector<std::string>{"opened login"});
-  EXPECT_EQ(first.tabs.at("GLOBAL TAB").at("site id"), "MLA");
+  EXPECT_EQ(first.tabs.at("GLOBAL TAB").at("site id"), "VDA");
   EXPECT_EQ(first.tabs.at("GLOBAL TAB").at("access_token"), "[REDACTED]");
   EXPECT_EQ(reports[1].exception.reason, "disk full");
 
@@ -125,11 +125,11 @@ TEST(VDIssueTracker, LogsExceptionsWithTheirContextWithoutRaising) {
 }
 
 TEST(VDIssueTracker, CustomTabsAreReplacedAndRemoved) {
-  VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "site id", std::string("MLA"));
+  VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "site id", std::string("VDA"));
   VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "uid", std::string("U-1"));
-  VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "site id", std::string("MLB"));
+  VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "site id", std::string("VDB"));
   EXPECT_EQ(VDIssueTracker::alwaysTabs().at("GLOBAL TAB"),
-            (std::map<std::string, std::string>{{"site id", "MLB"}, {"uid", "U-1"}}));
+            (std::map<std::string, std::string>{{"site id", "VDB"}, {"uid", "U-1"}}));
   VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "site id", std::nullopt);
   VDIssueTracker::addAlwaysTabWithKeyAndValue("GLOBAL TAB", "uid", std::nullopt);
   VDIssueTracker::addAlwaysTabWithKeyAndValue("OTHER", "x", std::nullopt);

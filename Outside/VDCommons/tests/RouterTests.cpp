@@ -138,10 +138,10 @@ TEST(VDCommonRouter, MatchesHostsExactlyAndWithoutCase) {
     std::string url;
     bool found;
   } cases[] = {
-      {"kelto://items/MLA1", true},      {"kelto://ITEMS/MLA1", true}, {"https://items/MLA1", true},
-      {"kelto://items:8080/MLA1", true}, {"kelto://item/MLA1", false}, {"kelto://itemsx/MLA1", false},
-      {"kelto://unknown/MLA1", false},   {"kelto:items/MLA1", false},  {"kelto:///items/MLA1", false},
-      {"kelto://sub.items/MLA1", false},
+      {"kelto://items/VDA1", true},      {"kelto://ITEMS/VDA1", true}, {"https://items/VDA1", true},
+      {"kelto://items:8080/VDA1", true}, {"kelto://item/VDA1", false}, {"kelto://itemsx/VDA1", false},
+      {"kelto://unknown/VDA1", false},   {"kelto:items/VDA1", false},  {"kelto:///items/VDA1", false},
+      {"kelto://sub.items/VDA1", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(open(c.url) != nullptr, c.found) << c.url;
@@ -157,9 +157,9 @@ TEST(VDCommonRouter, MatchesPathPatternsLiteralSegmentsFirst) {
   } cases[] = {
       {"kelto://items", "PlainScreen", {}},
       {"kelto://items/", "PlainScreen", {}},
-      {"kelto://items/MLA1", "RoutedScreen", {{"itemId", "MLA1"}}},
-      {"kelto://items/MLA1/", "RoutedScreen", {{"itemId", "MLA1"}}},
-      {"kelto://items//MLA1", "RoutedScreen", {{"itemId", "MLA1"}}},
+      {"kelto://items/VDA1", "RoutedScreen", {{"itemId", "VDA1"}}},
+      {"kelto://items/VDA1/", "RoutedScreen", {{"itemId", "VDA1"}}},
+      {"kelto://items//VDA1", "RoutedScreen", {{"itemId", "VDA1"}}},
       // "/me" was registered after "/:itemId" and still wins.
       {"kelto://items/me", "MeScreen", {}},
       {"kelto://items/Me", "RoutedScreen", {{"itemId", "Me"}}},
@@ -191,26 +191,26 @@ TEST(VDCommonRouter, MatchesPathPatternsLiteralSegmentsFirst) {
 
 TEST(VDCommonRouter, ScreenReceivesDecodedPathQueryAndExtraParameters) {
   auto screen = std::dynamic_pointer_cast<RoutedScreen>(
-      open("kelto://items/MLA%C3%B11?q=zapatos%20rojos&empty=&flag&q=second&a%26b=c%3Dd#promo&x=1"));
+      open("kelto://items/VDA%C3%B11?q=zapatos%20rojos&empty=&flag&q=second&a%26b=c%3Dd#promo&x=1"));
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->initCount, 1);
   json::Value expected = {
-      {"url", "kelto://items/MLA%C3%B11?q=zapatos%20rojos&empty=&flag&q=second&a%26b=c%3Dd#promo&x=1"},
-      {"params", {{"itemId", "MLAñ1"}}},
+      {"url", "kelto://items/VDA%C3%B11?q=zapatos%20rojos&empty=&flag&q=second&a%26b=c%3Dd#promo&x=1"},
+      {"params", {{"itemId", "VDAñ1"}}},
       {"query", {{"q", "zapatos rojos"}, {"empty", ""}, {"flag", ""}, {"a&b", "c=d"}}},
       {"fragment", "promo&x=1"},
   };
   EXPECT_EQ(json::Value(screen->parameters), expected);
 
-  auto bare = std::dynamic_pointer_cast<RoutedScreen>(open("kelto://items/MLA1"));
+  auto bare = std::dynamic_pointer_cast<RoutedScreen>(open("kelto://items/VDA1"));
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(json::Value(bare->parameters),
-            json::Value({{"url", "kelto://items/MLA1"}, {"params", {{"itemId", "MLA1"}}}, {"query", json::Object{}}}));
+            json::Value({{"url", "kelto://items/VDA1"}, {"params", {{"itemId", "VDA1"}}}, {"query", json::Object{}}}));
 }
 
 TEST(VDCommonRouter, CallsBothHooksForEveryScreenItMakesAndOnlyThen) {
   std::vector<Ref<ViewController>> made;
-  for (const char* text : {"kelto://items", "kelto://items/MLA1", "kelto://items/me", "kelto://items/MLA1#f"}) {
+  for (const char* text : {"kelto://items", "kelto://items/VDA1", "kelto://items/me", "kelto://items/VDA1#f"}) {
     made.push_back(open(text));
     ASSERT_NE(made.back(), nullptr) << text;
   }
@@ -218,8 +218,8 @@ TEST(VDCommonRouter, CallsBothHooksForEveryScreenItMakesAndOnlyThen) {
 
   auto handler = itemsHandler();
   ASSERT_NE(handler, nullptr);
-  EXPECT_EQ(handler->extraCalls, (std::vector<std::string>{"kelto://items", "kelto://items/MLA1", "kelto://items/me",
-                                                           "kelto://items/MLA1#f"}));
+  EXPECT_EQ(handler->extraCalls, (std::vector<std::string>{"kelto://items", "kelto://items/VDA1", "kelto://items/me",
+                                                           "kelto://items/VDA1#f"}));
   ASSERT_EQ(handler->prepared.size(), made.size());
   for (size_t i = 0; i < made.size(); ++i) {
     EXPECT_EQ(handler->prepared[i].first, made[i]);  // the very screen answered, a screen without the protocol too
@@ -243,7 +243,7 @@ TEST(VDCommonRouter, RefusesRoutesWhoseClassIsNotAScreen) {
 TEST(VDCommonRouter, PublicLookupsReachOnlyPublicRoutes) {
   EXPECT_NE(open("kelto://items/private/settings", false), nullptr);
   EXPECT_EQ(open("kelto://items/private/settings", true), nullptr);
-  EXPECT_NE(open("kelto://items/MLA1", true), nullptr);
+  EXPECT_NE(open("kelto://items/VDA1", true), nullptr);
 }
 
 TEST(VDCommonRouter, BindsHostsToHandlerClasses) {
@@ -256,11 +256,11 @@ TEST(VDCommonRouter, BindsHostsToHandlerClasses) {
 
   // A later binding replaces the earlier one; a class that is not a handler gives nothing.
   router->registerHandlerForHost("ItemsHandler", "other");
-  auto replaced = open("kelto://other/MLA9");
+  auto replaced = open("kelto://other/VDA9");
   ASSERT_NE(replaced, nullptr);
   EXPECT_EQ(replaced->className(), "RoutedScreen");
   router->registerHandlerForHost("PlainScreen", "other");
-  EXPECT_EQ(open("kelto://other/MLA9"), nullptr);
+  EXPECT_EQ(open("kelto://other/VDA9"), nullptr);
   router->registerHandlerForHost("", "other");  // ignored
   EXPECT_EQ(VDCommonRouter::handlerClassNameForHost("OTHER"), std::optional<std::string>("PlainScreen"));
 
@@ -295,11 +295,11 @@ class VDScreenRoutingTest : public ::testing::Test {
 };
 
 TEST_F(VDScreenRoutingTest, PushesTheRoutedScreenAndTellsTheOpener) {
-  auto pushed = vd_pushViewControllerForURL(opener, *url("kelto://items/MLA1"));
+  auto pushed = vd_pushViewControllerForURL(opener, *url("kelto://items/VDA1"));
   ASSERT_NE(pushed, nullptr);
   EXPECT_EQ(navigation->topViewController(), pushed);
   EXPECT_TRUE(pushed->lastTransitionAnimated());
-  EXPECT_EQ(opener->pushed, std::vector<std::string>{"kelto://items/MLA1"});
+  EXPECT_EQ(opener->pushed, std::vector<std::string>{"kelto://items/VDA1"});
 
   // From the navigation controller itself, without animation; the pushed screen is not an opener.
   auto second = vd_pushViewControllerForURLAnimated(navigation, *url("kelto://items/me"), false);
@@ -310,15 +310,15 @@ TEST_F(VDScreenRoutingTest, PushesTheRoutedScreenAndTellsTheOpener) {
 
   // No screen for the URL, or no stack: nothing happens.
   EXPECT_EQ(vd_pushViewControllerForURL(opener, *url("kelto://nowhere/1")), nullptr);
-  EXPECT_EQ(vd_pushViewControllerForURL(std::make_shared<OpeningScreen>(), *url("kelto://items/MLA1")), nullptr);
-  EXPECT_EQ(vd_pushViewControllerForURL(nullptr, *url("kelto://items/MLA1")), nullptr);
+  EXPECT_EQ(vd_pushViewControllerForURL(std::make_shared<OpeningScreen>(), *url("kelto://items/VDA1")), nullptr);
+  EXPECT_EQ(vd_pushViewControllerForURL(nullptr, *url("kelto://items/VDA1")), nullptr);
   EXPECT_EQ(navigation->viewControllers().size(), 3u);
   EXPECT_EQ(opener->pushed.size(), 1u);
 }
 
 TEST_F(VDScreenRoutingTest, PresentsTheRoutedScreen) {
   int completions = 0;
-  auto presented = vd_presentViewControllerForURLAnimatedCompletion(opener, *url("kelto://items/MLA1"), true,
+  auto presented = vd_presentViewControllerForURLAnimatedCompletion(opener, *url("kelto://items/VDA1"), true,
                                                                     [&] { ++completions; });
   ASSERT_NE(presented, nullptr);
   EXPECT_EQ(opener->presentedViewController(), presented);

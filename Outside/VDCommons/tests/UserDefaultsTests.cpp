@@ -31,7 +31,7 @@ TEST(VDUserDefaults, KeepsValuesPerStoreAcrossLaunches) {
     LoginStore login;
     VDUserDefaults history("history");
     login.setObjectForKey("ana@example.com", "lastUsername");
-    history.setObjectForKey(json::Array{"MLA1", "MLA2"}, "items");
+    history.setObjectForKey(json::Array{"VDA1", "VDA2"}, "items");
     history.setObjectForKey(json::Object{{"query", "zapatos"}, {"deleted", false}}, "lastSearch");
     history.setObjectForKey(3, "count");
     EXPECT_EQ(history.stringForKey("lastUsername"), std::nullopt);  // another store's key
@@ -41,7 +41,7 @@ TEST(VDUserDefaults, KeepsValuesPerStoreAcrossLaunches) {
   LoginStore login;
   VDUserDefaults history("history");
   EXPECT_EQ(login.stringForKey("lastUsername"), std::optional<std::string>("ana@example.com"));
-  EXPECT_EQ(history.arrayForKey("items"), std::optional<json::Array>(json::Array{"MLA1", "MLA2"}));
+  EXPECT_EQ(history.arrayForKey("items"), std::optional<json::Array>(json::Array{"VDA1", "VDA2"}));
   EXPECT_EQ(history.dictionaryForKey("lastSearch"),
             std::optional<json::Object>(json::Object{{"query", "zapatos"}, {"deleted", false}}));
   EXPECT_EQ(history.integerForKey("count"), 3);

@@ -109,12 +109,12 @@ TEST(VDNetworkingConfiguration, MethodCodesAndBodies) {
   VDNetworkingConfigurationDataJSON json;
   json.setBaseURLString("https://api.vendaro.com");
   json.setHttpMethod(VDNetworkingHttpMethodPOST);
-  json.setBodyDic({{"item_id", "MLA1"}});
+  json.setBodyDic({{"item_id", "VDA1"}});
   json.setTimeoutInterval(15);
   json.setAditionalHeaders({{"X-Trace", "t1"}, {"Accept", "text/plain"}, {"X-Bad", "a\r\nInjected: 1"}});
   auto request = json.makeRequest();
   ASSERT_TRUE(request.ok());
-  EXPECT_EQ(request->body, R"({"item_id":"MLA1"})");
+  EXPECT_EQ(request->body, R"({"item_id":"VDA1"})");
   EXPECT_EQ(request->header("Content-Type"), "application/json");
   EXPECT_EQ(request->header("X-Trace"), "t1");
   EXPECT_EQ(request->header("Accept"), "text/plain");  // extra headers win

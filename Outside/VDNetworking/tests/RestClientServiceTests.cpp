@@ -19,7 +19,7 @@ TEST_F(RestClientServiceTest, SuccessParsesThenReportsTheResultOnTheMainLoop) {
   server.route("GET", "/users/42/navigation", Answer::json(R"({"searches":["lamp"]})"));
   auto service = RecordingService::make(server.baseUrl(), "/users/42/navigation");
   auto config = service->config();
-  config->setQueryParams({{"site", "MLA"}, {"q", "red lamp"}});
+  config->setQueryParams({{"site", "VDA"}, {"q", "red lamp"}});
   VDRestClientServiceManager::sharedInstance()->enqueueService(service);
   EXPECT_TRUE(service->isExecuting());
   EXPECT_EQ(VDRestClientServiceManager::sharedInstance()->serviceCount(), 1u);
@@ -43,7 +43,7 @@ TEST_F(RestClientServiceTest, SuccessParsesThenReportsTheResultOnTheMainLoop) {
 
   auto seen = server.lastRequest();
   ASSERT_TRUE(seen);
-  EXPECT_EQ(seen->query, "site=MLA&q=red%20lamp");
+  EXPECT_EQ(seen->query, "site=VDA&q=red%20lamp");
   EXPECT_EQ(seen->header("Accept"), "application/json");
   EXPECT_EQ(seen->header("Authorization"), std::nullopt);
 }
@@ -183,7 +183,7 @@ TEST_F(RestClientServiceTest, TheTokenNeverGoesToAHostThatMayNotCarryIt) {
 }
 
 TEST_F(RestClientServiceTest, RequiredModeWaitsForTheLoginThenSendsWithTheNewToken) {
-  server.route("GET", "/users/me/bookmarks", Answer::json(R"(["MLA1"])"));
+  server.route("GET", "/users/me/bookmarks", Answer::json(R"(["VDA1"])"));
   NotificationCounter needsLogin(VDRestClientNeedsLoginNotification);
 
   auto first = enqueue("/users/me/bookmarks", 0, VDRestClientAuthenticationModeUser);

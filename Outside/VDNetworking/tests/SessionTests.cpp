@@ -15,7 +15,7 @@ platform::Ref<VDSession> makeSession(const std::string& token, std::optional<pla
   VDSession::Values values;
   values.accessToken = token;
   values.userId = "42";
-  values.siteId = "MLA";
+  values.siteId = "VDA";
   values.nickname = "ANA";
   values.deviceProfileId = "dp-1";
   values.expirationDate = expires;
@@ -42,7 +42,7 @@ TEST(VDRestClientManagerSession, SurvivesARestartInAPrivateFileAndNeverLogsTheTo
   ASSERT_TRUE(restarted->session());
   EXPECT_EQ(restarted->session()->accessToken(), "secret-token-xyz");
   EXPECT_EQ(restarted->session()->nickname(), "ANA");
-  EXPECT_EQ(restarted->session()->siteId(), "MLA");
+  EXPECT_EQ(restarted->session()->siteId(), "VDA");
   EXPECT_EQ(restarted->session()->deviceProfileId(), "dp-1");
   EXPECT_TRUE(restarted->isUserAuthenticated());
 

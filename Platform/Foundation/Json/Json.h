@@ -3,7 +3,7 @@
 // shapes servers really send.
 //
 // The value types are Boost.JSON's own (ordered objects, int64 / uint64 / double numbers); build values
-// with their initializer lists: json::Value v = {{"id", "MLA1"}, {"price", 10.5}, {"tags", {"a", "b"}}}.
+// with their initializer lists: json::Value v = {{"id", "VDA1"}, {"price", 10.5}, {"tags", {"a", "b"}}}.
 //
 // Reading is strict JSON (RFC 8259): any single value may stand at the top level ("12", "\"a\"", "null"),
 // nothing may follow it, strings must be valid UTF-8, nesting is limited to kMaxDepth levels and a number

@@ -185,7 +185,7 @@ Ref<ArchiveUser> sampleUser() {
   user->joined = platform::testing::kStartDate;
   user->avatar = std::string("\x89PNG\0\x01\xff", 7);
   user->tags = PropertyValue::Array{"buyer", "seller", 3};
-  user->extras = {{"site", "MLA"}, {"limits", PropertyValue::Dictionary{{"daily", 1000}}}};
+  user->extras = {{"site", "VDA"}, {"limits", PropertyValue::Dictionary{{"daily", 1000}}}};
   user->home = address("Corrientes", 1234);
   user->previous = {address("Florida", 1), nullptr, address("Santa Fe", 3)};
   user->named = {{"work", address("Libertador", 500)}};

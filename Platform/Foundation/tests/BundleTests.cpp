@@ -315,7 +315,7 @@ TEST_F(BundleTest, FindsResourcesInTheFolderThenTheLanguage) {
   ASSERT_TRUE(countries);
   auto parsed = platform::parsePlist(platform::files::readFile(*countries).value());
   ASSERT_TRUE(parsed.ok());
-  EXPECT_EQ(*parsed->find("MLA"), PropertyValue("Argentina"));
+  EXPECT_EQ(*parsed->find("VDA"), PropertyValue("Argentina"));
 
   std::vector<std::string> names;
   for (auto& path : bundle->pathsForResourcesOfType("png")) names.push_back(path.filename().string());

@@ -115,7 +115,7 @@ TEST(JsonParseTest, LargeNumbersKeepTheirKindAndValue) {
 
 TEST(JsonParseTest, DamagedDocumentsNeverCrashAndFailOnlyWithAnError) {
   const std::string document =
-      R"({"id":"MLA1","price":12.5,"tags":["a","b"],"seller":{"id":7,"name":"café"},"ok":true,"n":null})";
+      R"({"id":"VDA1","price":12.5,"tags":["a","b"],"seller":{"id":7,"name":"café"},"ok":true,"n":null})";
   std::mt19937 random(1234);
   int failures = 0;
   for (int round = 0; round < 3000; ++round) {

@@ -37,11 +37,11 @@ TEST(UrlParseTest, ValidUrlsSplitIntoTheirParts) {
   };
   const auto none = std::nullopt;
   const Case cases[] = {
-      {"https://api.vendaro.com/items/MLA1?attributes=id,price#top", "https", none, none, "api.vendaro.com", none,
-       "/items/MLA1", "attributes=id,price", "top"},
+      {"https://api.vendaro.com/items/VDA1?attributes=id,price#top", "https", none, none, "api.vendaro.com", none,
+       "/items/VDA1", "attributes=id,price", "top"},
       {"HTTP://Us%20er:Pa%3Ass@Example.COM:8080/a%20b/c?x=1", "http", "Us er", "Pa:ss", "example.com", 8080, "/a b/c",
        "x=1", none},
-      {"kelto://item?id=MLA123", "kelto", none, none, "item", none, "", "id=MLA123", none},
+      {"kelto://item?id=VDA123", "kelto", none, none, "item", none, "", "id=VDA123", none},
       {"kelto://search/?q=tv", "kelto", none, none, "search", none, "/", "q=tv", none},
       {"mailto:a@b.c", "mailto", none, none, none, none, "a@b.c", none, none},
       {"tel:+5411-4444-5555", "tel", none, none, none, none, "+5411-4444-5555", none, none},
@@ -134,7 +134,7 @@ TEST(UrlParseTest, TextThatIsNotAUrlGivesNothing) {
 
 TEST(UrlParseTest, DamagedUrlsNeverCrashAndWhatParsesStaysUsable) {
   const std::string seeds[] = {"https://u:p@api.vendaro.com:443/a/b%20c/?q=1&r=caf%C3%A9#frag",
-                               "kelto://item?id=MLA123", "http://[2001:db8::1]:80/", "mailto:a@b.c"};
+                               "kelto://item?id=VDA123", "http://[2001:db8::1]:80/", "mailto:a@b.c"};
   const std::string alphabet = ":/?#[]@%!$&'()*+,;=-._~aZ09 \x80\xC3";
   std::mt19937 random(42);
   int parsedCount = 0;
@@ -260,18 +260,18 @@ TEST(UrlBuildTest, ComponentsAreEncodedForTheirPlace) {
   c.password = "p:ss";
   c.host = "API.Vendaro.com";
   c.port = 8443;
-  c.path = "/sites/MLA/search/café";
+  c.path = "/sites/VDA/search/café";
   c.queryItems = {{"q", "café & co"}, {"flag", std::nullopt}, {"empty", ""}, {"q", "a+b=c#d"}};
   c.fragment = "part 2";
   EXPECT_EQ(c.string(),
-            "https://me%40home:p%3Ass@API.Vendaro.com:8443/sites/MLA/search/caf%C3%A9"
+            "https://me%40home:p%3Ass@API.Vendaro.com:8443/sites/VDA/search/caf%C3%A9"
             "?q=caf%C3%A9%20%26%20co&flag&empty=&q=a%2Bb%3Dc%23d#part%202");
   auto u = c.url();
   ASSERT_TRUE(u.has_value());
   EXPECT_EQ(u->host(), "api.vendaro.com");
   EXPECT_EQ(u->user(), "me@home");
   EXPECT_EQ(u->password(), "p:ss");
-  EXPECT_EQ(u->path(), "/sites/MLA/search/café");
+  EXPECT_EQ(u->path(), "/sites/VDA/search/café");
   EXPECT_EQ(u->queryItems(), c.queryItems);
 }
 

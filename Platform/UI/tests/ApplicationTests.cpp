@@ -126,7 +126,7 @@ TEST_F(ApplicationTest, LaunchRefusesClassesThatAreNotDelegates) {
 
 TEST_F(ApplicationTest, LaunchOptionsAreHandedOverBeforeBecomingActive) {
   LaunchOptions options;
-  options.url = Url::parse("kelto://item/MLA1");
+  options.url = Url::parse("kelto://item/VDA1");
   options.sourceApplication = "com.example.mail";
   options.shortcutItem = ShortcutItem{"sell", "Sell", std::nullopt, std::nullopt, {}};
   options.remoteNotification = boost::json::object{{"id", 7}};
@@ -137,9 +137,9 @@ TEST_F(ApplicationTest, LaunchOptionsAreHandedOverBeforeBecomingActive) {
   NotificationCenter::defaultCenter()->removeObserver(token.get());
   EXPECT_EQ(events(), (std::vector<std::string>{"willFinishLaunching", "didFinishLaunching",
                                                 kApplicationDidFinishLaunchingNotification,
-                                                "openURL:kelto://item/MLA1:inactive:com.example.mail", "shortcut:sell",
+                                                "openURL:kelto://item/VDA1:inactive:com.example.mail", "shortcut:sell",
                                                 "didBecomeActive", kApplicationDidBecomeActiveNotification}));
-  EXPECT_EQ(received.at(kApplicationLaunchOptionsURLKey), "kelto://item/MLA1");
+  EXPECT_EQ(received.at(kApplicationLaunchOptionsURLKey), "kelto://item/VDA1");
   EXPECT_EQ(received.at(kApplicationLaunchOptionsRemoteNotificationKey).at("id"), 7);
   EXPECT_EQ(app->launchOptions().sourceApplication, "com.example.mail");
 }
@@ -228,7 +228,7 @@ TEST_F(ApplicationTest, OpenURLIsRecordedAndAnsweredFromTheKnownSchemes) {
                {"HTTP://example.com", true},
                {"tel:+15551234", true},
                {"mailto:help@example.com", true},
-               {"kelto://item/MLA1", true},
+               {"kelto://item/VDA1", true},
                {"app-settings:", true},
                {"ftp://example.com/file", false},
                {"otherapp://open", false},

@@ -78,8 +78,8 @@ TEST_F(WebViewTest, CancelledNavigationLeavesThePageAsItWas) {
   web->simulateLoadFinished("A");
   delegate->calls.clear();
 
-  EXPECT_TRUE(web->simulateLinkTap("kelto://item/MLA1"));
-  EXPECT_EQ(delegate->calls, std::vector<std::string>{"decide:link:kelto://item/MLA1"});
+  EXPECT_TRUE(web->simulateLinkTap("kelto://item/VDA1"));
+  EXPECT_EQ(delegate->calls, std::vector<std::string>{"decide:link:kelto://item/VDA1"});
   EXPECT_FALSE(web->isLoading());
   EXPECT_EQ(web->url(), "https://www.example.com/a");
   EXPECT_EQ(web->title(), "A");

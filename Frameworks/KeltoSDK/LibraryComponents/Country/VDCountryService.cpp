@@ -43,7 +43,8 @@ std::string VDCountryService::convertToSiteId(const std::string& value) const {
 bool VDCountryService::isVendaroSite(const std::optional<std::string>& urlString) const {
   if (!urlString) return false;
   auto url = platform::Url::parse(*urlString);
-  if (!url) return false;
+  // Only https, as for the authorised domains: a plain-http page is not trusted as the marketplace's.
+  if (!url || platform::text::lowercased(url->scheme()) != "https") return false;
   auto host = url->host();
   if (!host) return false;
   for (const auto& entry : countriesConfigPList_) {

@@ -28,7 +28,7 @@ class VDCountryService : public platform::Object {
   // A site id stays as it is; a country id becomes the site id of the first entry (in the table's order)
   // whose "countryId" it equals; anything else comes back unchanged.
   std::string convertToSiteId(const std::string& value) const;
-  // True when the URL's host is a site's domain suffix or ends with "." and the suffix.
+  // True when the URL is https and its host is a site's domain suffix or ends with "." and the suffix.
   bool isVendaroSite(const std::optional<std::string>& urlString) const;
 
   // The loaded table: site id → entry.

@@ -23,7 +23,7 @@ inline constexpr int64_t VDVIPLinkTypeItemHost = 0;
 inline constexpr int64_t VDVIPLinkTypeAnyHost = 1;
 
 // The item-page host of the Spanish-language sites and that of the Portuguese-language site.
-inline const std::vector<std::string> kVDVIPLinkScannerDefaultItemHostLabels = {"articulo", "produto"};
+inline const std::vector<std::string> kVDVIPLinkScannerDefaultItemHostLabels = {"item", "product"};
 // The marketplace's name as it appears in the web domains: one form serves the Spanish and the Portuguese sites
 // ("vendaro.com.ar", "vendaro.com.br"); the setting takes a list for a name with two language forms.
 inline const std::vector<std::string> kVDVIPLinkScannerDefaultWebDomainNames = {"vendaro"};

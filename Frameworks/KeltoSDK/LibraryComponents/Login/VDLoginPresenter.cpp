@@ -44,8 +44,12 @@ VDLoginPresenter::~VDLoginPresenter() { platform::NotificationCenter::defaultCen
 void VDLoginPresenter::needsLoginNotification(const platform::Notification&) {
   platform::Weak<VDLoginPresenter> weak = self<VDLoginPresenter>();
   platform::dispatchAsyncMain([weak] {
-    if (auto presenter = weak.lock())
-      presenter->presentLoginWithPresenterCompletion(presenter->getTopViewController(), {});
+    auto presenter = weak.lock();
+    if (!presenter) return;
+    // One login at a time: a request that needs it while it shows waits for the outcome of that login.
+    auto shown = presenter->shownLogin_.lock();
+    if (shown && shown->presentingViewController()) return;
+    presenter->presentLoginWithPresenterCompletion(presenter->getTopViewController(), {});
   });
 }
 
@@ -63,6 +67,7 @@ void VDLoginPresenter::presentLoginWithPresenterCompletion(const Ref<ViewControl
   auto center = platform::NotificationCenter::defaultCenter();
   center->postNotificationName(VDLoginWillShowNotification);
   auto navigation = platform::NavigationController::withRoot(root);
+  shownLogin_ = navigation;
   presenter->presentViewController(navigation, true, [completion] {
     platform::NotificationCenter::defaultCenter()->postNotificationName(VDLoginDidShowNotification);
     if (completion) completion();

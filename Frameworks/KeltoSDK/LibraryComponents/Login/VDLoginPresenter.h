@@ -3,7 +3,8 @@
 // presenter answers every VDRestClientNeedsLoginNotification, from any thread, by presenting on the main loop, over
 // the top screen, a navigation stack whose root is the login screen, or the sign-up screen of
 // "kelto://registration?site_id=<site>&user_identified=NO" on a device where nobody has signed in yet (no stored
-// user name). Each notification presents a login anew.
+// user name). While a login it presented is still shown, further notifications present nothing: the requests
+// that posted them wait for the same outcome (VDRestClientLoginEndedNotification or ...CanceledNotification).
 
 #include <functional>
 #include <string>
@@ -43,4 +44,5 @@ class VDLoginPresenter : public platform::Object {
 
  private:
   void init();
+  platform::Weak<platform::ViewController> shownLogin_;  // main loop only
 };

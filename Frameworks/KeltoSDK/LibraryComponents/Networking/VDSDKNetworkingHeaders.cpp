@@ -10,10 +10,12 @@
 #include "Foundation/Time/DateFormatter.h"
 #include "KeltoSDK/LibraryComponents/SDK/VDSDKConstants.h"
 #include "KeltoSDK/LibraryComponents/SiteInternationalization/VDSiteInternationalization.h"
+#include "KeltoSDK/LibraryComponents/URLAuthorizationManager/VDURLAuthorizationManager.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "VDCommons/Extensions/VDDeviceExtensions.h"
 #include "VDCommons/Location/VDLocationManager.h"
 #include "VDKeltodata/Tracks/VDKeltodataUtils.h"
+#include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 #include "VDNetworking/Extensions/VDNetworkingStringEncoding.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
 
@@ -39,11 +41,17 @@ std::mutex& deviceIdMutex() {
 
 }  // namespace
 
+bool VDSDKNetworkingHeaders::mayCarryUserDetails(const std::string& url) {
+  return VDNetworkingEnvironment::mayCarryCredentials(url) || VDURLAuthorizationManager::isURLStringAuthorized(url);
+}
+
 void VDSDKNetworkingHeaders::setGenericHeadersForRequest(platform::HttpRequest& request) const {
   request.setHeader("Accept-Encoding", "gzip,deflate");
   auto language = VDSiteInternationalization::sharedSiteInternationalization()->getLanguageBasedOnSite();
   if (language && !language->empty()) request.setHeader("Accept-Language", *language);
   if (auto agent = vdNetworking_URLEncodedString(userAgent()); !agent.empty()) request.setHeader("User-Agent", agent);
+  // Who the user is and where they are go only where the token may go.
+  if (!mayCarryUserDetails(request.url)) return;
   if (auto profile = vdNetworking_URLEncodedString(sessionDeviceProfileId().value_or("")); !profile.empty())
     request.setHeader("X-Kelto-Session-Id", profile);
   if (auto info = vdNetworking_URLEncodedString(vdNetworking_queryString(clientInfoHeader())); !info.empty())

@@ -11,6 +11,8 @@
 //   X-Client-Info       the client-info record as a query string, URL-encoded as a whole
 //   X-Location          "latitude:%f;longitude:%f" of the last saved location, when there is one
 // A value that is not known has a placeholder ("unknown", "guest", "undefined") or leaves its header out.
+// The last three say who and where the user is: they go only where the user's token may go (https to a
+// marketplace host, or the exact origin of VENDARO_API_BASE; mayCarryUserDetails), never to another host.
 
 #include <optional>
 #include <string>
@@ -27,6 +29,8 @@ class VDSDKNetworkingHeaders : public platform::Object {
 
  public:
   void setGenericHeadersForRequest(platform::HttpRequest& request) const;
+  // True when `url` may get the session id, the client info and the location.
+  static bool mayCarryUserDetails(const std::string& url);
 
   // "Vendaro-iOS/<app version> (<platform>; iOS <os version>)".
   std::string userAgent() const;

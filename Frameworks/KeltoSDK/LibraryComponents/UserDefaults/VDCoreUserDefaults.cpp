@@ -52,10 +52,13 @@ platform::Ref<VDCoreUserDefaults> VDCoreUserDefaults::coreUserDefaults() {
   return shared.get();
 }
 
-VDCoreUserDefaults::VDCoreUserDefaults()
-    : validSiteIds_{"VDA", "VDB", "VCO", "VCR", "VEC", "VDC", "VDM", "VDU", "VDV", "VPA", "VPE",
-                    "VPT", "VRD", "VBO", "VGT", "VPY", "VHN", "VNI", "VSV", "VPR", "VCU"},
-      configuredSiteId_(storedSiteId()) {}
+const std::vector<std::string>& VDCoreUserDefaults::knownSiteIds() {
+  static const std::vector<std::string> ids{"VDA", "VDB", "VCO", "VCR", "VEC", "VDC", "VDM", "VDU", "VDV", "VPA", "VPE",
+                                            "VPT", "VRD", "VBO", "VGT", "VPY", "VHN", "VNI", "VSV", "VPR", "VCU"};
+  return ids;
+}
+
+VDCoreUserDefaults::VDCoreUserDefaults() : validSiteIds_(knownSiteIds()), configuredSiteId_(storedSiteId()) {}
 
 std::optional<std::string> VDCoreUserDefaults::storedSiteId() const {
   return store()->stringForKey(kVDCoreUserDefaultsSiteIdKey);

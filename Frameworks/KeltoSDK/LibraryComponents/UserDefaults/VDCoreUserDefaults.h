@@ -50,6 +50,8 @@ class VDCoreUserDefaults : public platform::Object, public VDSiteInternationaliz
 
   // "VDA", "VDB", "VCO", ... in their fixed order.
   const std::vector<std::string>& validSiteIds() const { return validSiteIds_; }
+  // The same list without a store (the program checks its options before anything starts).
+  static const std::vector<std::string>& knownSiteIds();
   std::optional<std::string> configuredSiteId() const;
 
   // The selected site; reloaded from the store while none is known in memory.

@@ -29,6 +29,12 @@ VDStyleSheet::VDStyleSheet(platform::Ref<platform::Bundle> fontsBundle) : fontsB
 }
 
 void VDStyleSheet::registerFonts() {
+  // Without the typeface's bundle at all there is nothing to load: one line says so, not one per weight.
+  if (!fontsBundle_) {
+    platform::log::warning("VDStyleSheet", "The typeface is not installed (no " + kVDStyleSheetFontsBundleName +
+                                               " bundle): the system font stands in for it");
+    return;
+  }
   for (const char* name : {"ProximaNova-Regular", "ProximaNova-Light", "ProximaNova-Bold", "ProximaNova-Extrabld",
                            "ProximaNova-Black", "ProximaNova-Semibold", "ProximaNovaT-Thin", "ProximaNova-Medium"}) {
     registerFontWithNameAndType(name, "otf");

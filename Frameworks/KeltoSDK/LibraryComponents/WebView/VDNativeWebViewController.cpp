@@ -7,6 +7,7 @@
 #include "KeltoSDK/LibraryComponents/ErrorView/VDFullScreenGenericErrorView.h"
 #include "KeltoSDK/LibraryComponents/NSBundle/VDSDKBundle.h"
 #include "KeltoSDK/LibraryComponents/Testing/VDTestHelper.h"
+#include "KeltoSDK/LibraryComponents/URLAuthorizationManager/VDURLAuthorizationManager.h"
 #include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
 #include "KeltoSDK/LibraryComponents/WebView/VDWebViewRefreshManager.h"
 #include "UI/Views/Retained.h"
@@ -26,8 +27,6 @@ std::string lowercase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The scheme of an address, lower-cased, or empty.
 std::string schemeOf(const std::string& address) {
@@ -160,7 +159,9 @@ std::optional<std::string> VDNativeWebViewController::sanitizeURL() {
 
 std::optional<std::string> VDNativeWebViewController::sanitizeURL(const std::optional<std::string>& url) {
   if (!url) return std::nullopt;
-  if (startsWith(*url, "http://") || startsWith(*url, "https://")) return url;
+  // The scheme is compared as a scheme, whatever its case: "HTTPS://…" gets no second one.
+  auto scheme = schemeOf(*url);
+  if ((scheme == "http" || scheme == "https") && url->find("://") == scheme.size()) return url;
   return "https://" + *url;
 }
 
@@ -171,14 +172,19 @@ void VDNativeWebViewController::decidePolicyForNavigationAction(
   decisionHandler(allow ? platform::NavigationActionPolicy::Allow : platform::NavigationActionPolicy::Cancel);
 }
 
-bool VDNativeWebViewController::webViewShouldStartLoadWithRequestNavigationType(platform::WebView&,
+bool VDNativeWebViewController::webViewShouldStartLoadWithRequestNavigationType(platform::WebView& webView,
                                                                                 const HttpRequest& request,
                                                                                 NavigationType navigationType) {
   const std::string& address = request.url;
   std::string scheme = schemeOf(address);
-  // 1. A tapped link of the app's own scheme opens its native screen.
-  if (address.rfind(kAppScheme + ":", 0) == 0 && navigationType == NavigationType::LinkActivated) {
-    if (auto url = platform::Url::parse(address)) {
+  // 1. A tapped link of the app's own scheme opens its native screen, when the page showing it is one of the
+  // marketplace's own: a page from anywhere else cannot drive the app.
+  if (scheme == kAppScheme && navigationType == NavigationType::LinkActivated) {
+    const auto page = webView.url().value_or("");
+    if (!VDURLAuthorizationManager::isURLStringAuthorized(page)) {
+      platform::log::warning("webview", "Refused an app link tapped on a page that is not on an authorised domain: " +
+                                            VDNativeWebViewAddressWithoutQuery(page));
+    } else if (auto url = platform::Url::parse(address)) {
       pushViewControllerForURLAnimated(*url, true);
     } else {
       platform::log::warning("webview", "Refused a malformed app link from a page");
@@ -310,7 +316,8 @@ bool VDNativeWebViewController::shouldPopToPreviousController(const HttpRequest&
   for (const auto& screen : navigation->viewControllers()) {
     if (screen.get() == this || !screen->isKindOf(className())) continue;
     auto web = std::dynamic_pointer_cast<VDNativeWebViewController>(screen);
-    if (!web || web->url() != base) continue;
+    // Both sides without their query: a page opened as ".../a?from=app" is found by a link to ".../a?z=1".
+    if (!web || !web->url() || VDNativeWebViewAddressWithoutQuery(*web->url()) != base) continue;
     web->loadWebViewFromRequest(request);
     navigation->popToViewController(web, true);
     return true;
