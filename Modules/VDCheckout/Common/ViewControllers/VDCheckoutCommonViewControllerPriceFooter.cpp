@@ -52,8 +52,7 @@ void VDCheckoutCommonViewController::loadPriceFooterWithTextPriceOriginalPriceCu
     const std::optional<std::string>& currency, const std::optional<Decimal>& couponAmount,
     const std::optional<std::string>& discountTitle, bool enableCouponLoad, std::function<void()> couponLoadActionBlock) {
   if (footer_) footer_->removeFromSuperview();
-  footer_ = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonPriceFooterView>(
-      VDCheckoutCommonPriceFooterView::staticClassName(), self<platform::Object>());
+  footer_ = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonPriceFooterView>(VDCheckoutCommonPriceFooterView::staticClassName());
   if (!footer_) return;
   view()->addSubview(footer_);
   footer_->enableCouponLoad = enableCouponLoad;

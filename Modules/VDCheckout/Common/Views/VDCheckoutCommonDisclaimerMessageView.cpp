@@ -37,7 +37,7 @@ void layOutAround(const Ref<View>& view) {
 
 Ref<VDCheckoutCommonDisclaimerMessageView> VDCheckoutCommonDisclaimerMessageView::newDisclaimerMessageViewWithMessageType(
     const std::string& message, int64_t type) {
-  auto band = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonDisclaimerMessageView>(staticClassName(), nullptr);
+  auto band = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonDisclaimerMessageView>(staticClassName());
   if (!band) return nullptr;
   band->viewStyleWithType(type);
   band->vd_disclaimerMessageUpdateMessageContentHeight(message, nullptr);

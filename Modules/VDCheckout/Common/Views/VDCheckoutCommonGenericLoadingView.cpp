@@ -17,8 +17,7 @@ constexpr double kOverlayAlpha = 0.7;
 }  // namespace
 
 Ref<VDCheckoutCommonGenericLoadingView> VDCheckoutCommonGenericLoadingView::viewWithOwner(const Ref<platform::Object>& owner) {
-  auto view = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericLoadingView>(
-      VDCheckoutCommonGenericLoadingView::staticClassName(), owner);
+  auto view = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericLoadingView>(VDCheckoutCommonGenericLoadingView::staticClassName());
   if (view) view->setBackgroundColor(platform::Color::white().withAlpha(kOverlayAlpha));
   return view;
 }

@@ -74,7 +74,7 @@ void VDCheckoutCommonCenterTitleView::hideSeparator() {
 }
 
 Ref<VDCheckoutCommonTitleHeaderView> VDCheckoutCommonTitleHeaderView::regionSelectorHeaderView(const std::string& className) {
-  return VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonTitleHeaderView>(className, nullptr);
+  return VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonTitleHeaderView>(className);
 }
 
 void VDCheckoutCommonTitleHeaderView::layoutView() {
