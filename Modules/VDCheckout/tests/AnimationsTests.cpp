@@ -85,8 +85,9 @@ TEST(CheckoutPurchaseAnimation, RunsItsStagesOnTheVirtualClock) {
   BuyButton b;
   int done = 0;
   bool extra = false;
-  vd_bombAnimation(b.button, 48, vd_checkoutCongratsHedaerStatusOk(), vd_bombAnimationStatusOKImage(),
-                   [&] { extra = true; }, [&] { ++done; });
+  vd_bombAnimation(
+      b.button, 48, vd_checkoutCongratsHedaerStatusOk(), vd_bombAnimationStatusOKImage(), [&] { extra = true; },
+      [&] { ++done; });
   EXPECT_TRUE(extra);
   EXPECT_EQ(b.button->cornerRadius(), 24);
   EXPECT_EQ(b.button->frame(), (platform::Rect{136, 400, 48, 48}));  // same centre

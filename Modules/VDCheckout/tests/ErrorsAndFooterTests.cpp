@@ -114,8 +114,8 @@ TEST(CheckoutPriceFooter, ShortFormShowsThePriceToPayTheOldPriceAndTheDiscount) 
 
 TEST(CheckoutPriceFooter, WithoutADiscountTheRowCollapses) {
   FooterScreen shown;
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS",
-                                                                              Decimal(10), "");
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS", Decimal(10),
+                                                                              "");
   auto footer = shown.footer();
   EXPECT_EQ(footer->oldPriceLabel.lock()->text(), "");
   EXPECT_EQ(footer->discountAmountLabel.lock()->text(), "");
@@ -125,8 +125,8 @@ TEST(CheckoutPriceFooter, WithoutADiscountTheRowCollapses) {
   EXPECT_EQ(footer->discountAmountLabelTopConstraint.lock()->constant(), 15);
 
   // A discount title without a coupon: the title shows, the amounts stay empty.
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS",
-                                                                              std::nullopt, "Promo");
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS", std::nullopt,
+                                                                              "Promo");
   EXPECT_EQ(shown.footer()->discountTitleLabel.lock()->text(), "Promo");
   EXPECT_EQ(shown.footer()->oldPriceLabel.lock()->text(), "");
   // Loading twice leaves one footer.
@@ -135,11 +135,11 @@ TEST(CheckoutPriceFooter, WithoutADiscountTheRowCollapses) {
 
 TEST(CheckoutPriceFooter, CentsShowOnlyWhenTheAmountHasThem) {
   FooterScreen shown;
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS",
-                                                                              std::nullopt, std::nullopt);
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS", std::nullopt,
+                                                                              std::nullopt);
   EXPECT_EQ(FooterScreen::text(shown.footer()->priceLabel.lock()), "$\u00a099");
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle(
-      "Total", *Decimal::fromString("99.9"), "ARS", std::nullopt, std::nullopt);
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", *Decimal::fromString("99.9"),
+                                                                              "ARS", std::nullopt, std::nullopt);
   auto price = shown.footer()->priceLabel.lock()->attributedText();
   ASSERT_EQ(price.size(), 2u);
   EXPECT_EQ(price[1].text, "90");

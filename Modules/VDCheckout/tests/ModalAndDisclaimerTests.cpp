@@ -26,7 +26,7 @@ TEST(CheckoutOptionModal, TextsGapsAndBothChoices) {
   modal->setTitle("Navigation");  // nothing is loaded yet
   modal->loadViewIfNeeded();
   modal->configureWithTitleDescriptionFirstButtonTextSecondButtonText("Coupon no longer applies", std::nullopt,
-                                                                     "Continue", "Change");
+                                                                      "Continue", "Change");
   EXPECT_EQ(modal->title(), "");  // the navigation title is never set
   auto title = modal->titleLabel.lock()->attributedText();
   ASSERT_EQ(title.size(), 1u);
@@ -39,7 +39,7 @@ TEST(CheckoutOptionModal, TextsGapsAndBothChoices) {
   EXPECT_EQ(modal->descriptionTop.lock()->constant(), 14);
   EXPECT_EQ(modal->descriptionLabel.lock()->attributedText()[0].color, vd_kelto_dark_grey());
   modal->configureWithAttributedTitleDescriptionFirstButtonTextSecondButtonText({platform::TextRun("T")}, std::nullopt,
-                                                                               "A", "B");
+                                                                                "A", "B");
   EXPECT_EQ(modal->descriptionTop.lock()->constant(), 0);
   EXPECT_EQ(modal->firstOptionButton.lock()->buttonTitle(), "A");
 
@@ -83,7 +83,8 @@ TEST(CheckoutOptionRow, SubtitleRoomAndOneBottomTie) {
 
 TEST(CheckoutModalHeader, NoSubtitleAndAnAccessoryView) {
   auto accessory = std::make_shared<platform::View>();
-  auto header = VDCheckoutCommonGenericHeaderModalView::viewWithOwnerModel(nullptr, {.title = "Addresses", .view = accessory});
+  auto header =
+      VDCheckoutCommonGenericHeaderModalView::viewWithOwnerModel(nullptr, {.title = "Addresses", .view = accessory});
   ASSERT_TRUE(header);
   EXPECT_EQ(header->titleView.lock()->text(), "Addresses");
   EXPECT_EQ(header->subtitleTop.lock()->constant(), 0);

@@ -33,11 +33,16 @@ void writeChunk(std::string& out, const char* type, const std::string& data) {
 
 int channelsOf(int colorType) {
   switch (colorType) {
-    case 0: return 1;
-    case 2: return 3;
-    case 4: return 2;
-    case 6: return 4;
-    default: return 0;
+    case 0:
+      return 1;
+    case 2:
+      return 3;
+    case 4:
+      return 2;
+    case 6:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -60,12 +65,23 @@ bool unfilter(std::vector<uint8_t>& data, int width, int height, int bpp, std::v
       int c = up && i >= static_cast<size_t>(bpp) ? up[i - bpp] : 0;
       uint8_t x = row[1 + i];
       switch (row[0]) {
-        case 0: dst[i] = x; break;
-        case 1: dst[i] = static_cast<uint8_t>(x + a); break;
-        case 2: dst[i] = static_cast<uint8_t>(x + b); break;
-        case 3: dst[i] = static_cast<uint8_t>(x + (a + b) / 2); break;
-        case 4: dst[i] = static_cast<uint8_t>(x + paeth(a, b, c)); break;
-        default: return false;
+        case 0:
+          dst[i] = x;
+          break;
+        case 1:
+          dst[i] = static_cast<uint8_t>(x + a);
+          break;
+        case 2:
+          dst[i] = static_cast<uint8_t>(x + b);
+          break;
+        case 3:
+          dst[i] = static_cast<uint8_t>(x + (a + b) / 2);
+          break;
+        case 4:
+          dst[i] = static_cast<uint8_t>(x + paeth(a, b, c));
+          break;
+        default:
+          return false;
       }
     }
   }
@@ -122,7 +138,8 @@ Result<Bitmap> Bitmap::decodePng(const std::string& bytes) {
     at += 12 + length;
   }
   int source = channelsOf(colorType);
-  if (source == 0 || width <= 0 || height <= 0 || width > 16384 || height > 16384) return pngError("unsupported picture");
+  if (source == 0 || width <= 0 || height <= 0 || width > 16384 || height > 16384)
+    return pngError("unsupported picture");
   std::vector<uint8_t> raw(static_cast<size_t>(height) * (static_cast<size_t>(width) * source + 1));
   uLongf rawSize = raw.size();
   if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()) != Z_OK ||
@@ -169,7 +186,8 @@ std::string Bitmap::pngData() const {
   }
   std::string compressed(compressBound(raw.size()), '\0');
   uLongf size = compressed.size();
-  compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(), 6);
+  compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size(),
+            6);
   compressed.resize(size);
   std::string out(kSignature, 8);
   writeChunk(out, "IHDR", header);

@@ -31,34 +31,43 @@ void animateView(const Ref<View>& view, double duration, std::function<void(View
 
 void vd_UIAnimationSetSizeKeepingCenter(const Ref<View>& view, const platform::Size& size, bool keepCenter,
                                         double duration, VDCheckoutAnimationCompletion completion) {
-  animateView(view, duration, [size, keepCenter](View& v) {
-    platform::Point center = v.center();
-    setFrameSize(v, size);
-    if (keepCenter) v.setCenter(center);
-  }, std::move(completion));
+  animateView(
+      view, duration,
+      [size, keepCenter](View& v) {
+        platform::Point center = v.center();
+        setFrameSize(v, size);
+        if (keepCenter) v.setCenter(center);
+      },
+      std::move(completion));
 }
 
 void vd_UIAnimationScale(const Ref<View>& view, const platform::Point& scale, double duration,
                          VDCheckoutAnimationCompletion completion) {
-  animateView(view, duration, [scale](View& v) {
-    v.layer()->setRotation(0);
-    v.layer()->setScaleFactors(scale.x, scale.y);
-  }, std::move(completion));
+  animateView(
+      view, duration,
+      [scale](View& v) {
+        v.layer()->setRotation(0);
+        v.layer()->setScaleFactors(scale.x, scale.y);
+      },
+      std::move(completion));
 }
 
 void vd_UIAnimationSetAlpha(const Ref<View>& view, double alpha, double duration,
                             VDCheckoutAnimationCompletion completion) {
-  animateView(view, duration, [alpha](View& v) { v.setAlpha(alpha); }, std::move(completion));
+  animateView(
+      view, duration, [alpha](View& v) { v.setAlpha(alpha); }, std::move(completion));
 }
 
 void vd_UIAnimationCenter(const Ref<View>& view, const platform::Point& center, double duration,
                           VDCheckoutAnimationCompletion completion) {
-  animateView(view, duration, [center](View& v) { v.setCenter(center); }, std::move(completion));
+  animateView(
+      view, duration, [center](View& v) { v.setCenter(center); }, std::move(completion));
 }
 
 void vd_UIAnimationSetBackgroundColor(const Ref<View>& view, const platform::Color& color, double duration,
                                       VDCheckoutAnimationCompletion completion) {
-  animateView(view, duration, [color](View& v) { v.setBackgroundColor(color); }, std::move(completion));
+  animateView(
+      view, duration, [color](View& v) { v.setBackgroundColor(color); }, std::move(completion));
 }
 
 void vd_CAAnimationCornerRadius(const Ref<View>& view, double fromValue, double toValue, double duration) {
@@ -82,7 +91,9 @@ void vd_circleRippleWithBackgroungColor(View& view, const platform::Color& color
   vd_circleRippleWithRadius(view, view.frame().width() / 2, color);
 }
 
-std::optional<platform::Image> vd_bombAnimationStatusOKImage() { return VDCheckoutBundle::imageNamed("congrat_icon_ok"); }
+std::optional<platform::Image> vd_bombAnimationStatusOKImage() {
+  return VDCheckoutBundle::imageNamed("congrat_icon_ok");
+}
 std::optional<platform::Image> vd_bombAnimationStatusOKNotCompletedImage() {
   return VDCheckoutBundle::imageNamed("congrat_icon_ok_points");
 }
@@ -100,8 +111,8 @@ void fullScreen(const Weak<View>& weak, VDCheckoutAnimationCompletion completion
   auto view = weak.lock();
   if (!view) return;
   auto superview = view->superview();
-  platform::Point target = superview ? platform::Point{superview->bounds().midX(), superview->bounds().midY()}
-                                     : view->center();
+  platform::Point target =
+      superview ? platform::Point{superview->bounds().midX(), superview->bounds().midY()} : view->center();
   vd_UIAnimationScale(view, {kBombFillScale, kBombFillScale}, kBombFillDuration, nullptr);
   vd_UIAnimationCenter(view, target, kBombFillDuration, [weak, completion] {
     if (weak.expired()) return;
@@ -112,7 +123,8 @@ void fullScreen(const Weak<View>& weak, VDCheckoutAnimationCompletion completion
 }
 
 // Stage 3: hold the icon, fade it out, remove it.
-void removeIcon(const Weak<View>& weak, const Ref<platform::ImageView>& icon, VDCheckoutAnimationCompletion completion) {
+void removeIcon(const Weak<View>& weak, const Ref<platform::ImageView>& icon,
+                VDCheckoutAnimationCompletion completion) {
   platform::MainLoop::main().postAfter(kBombIconHold, [weak, icon, completion] {
     if (weak.expired()) return;
     vd_UIAnimationSetAlpha(icon, 0, kBombIconDuration, [weak, icon, completion] {
@@ -153,7 +165,6 @@ void vd_bombAnimation(const Ref<View>& view, double diameter, const platform::Co
   }
   vd_CAAnimationCornerRadius(view, view->cornerRadius(), view->frame().height() / 2, kBombShrinkDuration);
   vd_UIAnimationSetSizeKeepingCenter(view, {diameter, diameter}, true, kBombShrinkDuration, nullptr);
-  vd_UIAnimationSetBackgroundColor(view, statusColor, kBombShrinkDuration, [weak, statusImage, completion] {
-    showIcon(weak, statusImage, completion);
-  });
+  vd_UIAnimationSetBackgroundColor(view, statusColor, kBombShrinkDuration,
+                                   [weak, statusImage, completion] { showIcon(weak, statusImage, completion); });
 }

@@ -71,11 +71,14 @@ Ref<View> priceFooter() {
   footer->discountTitleLabel = discountTitle;
   footer->oldPriceLabel = oldPrice;
   footer->discountAmountLabel = amount;
-  footer->discountTitleLabelTopConstraint = tie(footer, discountTitle, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
+  footer->discountTitleLabelTopConstraint =
+      tie(footer, discountTitle, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
   footer->discountTitleLabelBottomConstraint =
       tie(footer, footer, LayoutAttribute::Bottom, discountTitle, LayoutAttribute::Bottom, 15);
-  footer->discountAmountLabelTopConstraint = tie(footer, amount, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
-  footer->discountAmountLabelBottomConstraint = tie(footer, footer, LayoutAttribute::Bottom, amount, LayoutAttribute::Bottom, 15);
+  footer->discountAmountLabelTopConstraint =
+      tie(footer, amount, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
+  footer->discountAmountLabelBottomConstraint =
+      tie(footer, footer, LayoutAttribute::Bottom, amount, LayoutAttribute::Bottom, 15);
   return footer;
 }
 
@@ -111,11 +114,13 @@ Ref<View> optionRow() {
   for (const Ref<View>& v : std::initializer_list<Ref<View>>{title, subtitle, mark}) content->addSubview(v);
   row->titleView = title;
   row->subtitleView = subtitle;
-  row->subtitleCollapseConstraints = {
-      tie(row, subtitle, LayoutAttribute::Top, title, LayoutAttribute::Bottom, VDCheckoutCommonGenericModalTableViewCell::kSubtitleGap),
-      tie(row, row, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom, VDCheckoutCommonGenericModalTableViewCell::kMargin)};
-  row->selectedOptionCollapseConstraints = {fixed(row, mark, LayoutAttribute::Width, 24),
-                                            tie(row, mark, LayoutAttribute::Leading, title, LayoutAttribute::Trailing, 8)};
+  row->subtitleCollapseConstraints = {tie(row, subtitle, LayoutAttribute::Top, title, LayoutAttribute::Bottom,
+                                          VDCheckoutCommonGenericModalTableViewCell::kSubtitleGap),
+                                      tie(row, row, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom,
+                                          VDCheckoutCommonGenericModalTableViewCell::kMargin)};
+  row->selectedOptionCollapseConstraints = {
+      fixed(row, mark, LayoutAttribute::Width, 24),
+      tie(row, mark, LayoutAttribute::Leading, title, LayoutAttribute::Trailing, 8)};
   return row;
 }
 
@@ -130,7 +135,8 @@ Ref<View> modalHeader() {
   header->titleView = title;
   header->subTitleView = subtitle;
   header->subtitleTop = tie(header, subtitle, LayoutAttribute::Top, title, LayoutAttribute::Bottom, 6);
-  header->subtitleBottomConstraint = tie(header, header, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom, 21);
+  header->subtitleBottomConstraint =
+      tie(header, header, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom, 21);
   return header;
 }
 

@@ -18,9 +18,10 @@ namespace {
 void pin(const Ref<View>& view, LayoutAttribute attribute, double constant, bool superviewFirst = false,
          float priority = platform::kLayoutPriorityRequired) {
   auto superview = view->superview();
-  auto constraint = superviewFirst
-                        ? LayoutConstraint::make(superview, attribute, LayoutRelation::Equal, view, attribute, 1, constant)
-                        : LayoutConstraint::make(view, attribute, LayoutRelation::Equal, superview, attribute, 1, constant);
+  auto constraint =
+      superviewFirst
+          ? LayoutConstraint::make(superview, attribute, LayoutRelation::Equal, view, attribute, 1, constant)
+          : LayoutConstraint::make(view, attribute, LayoutRelation::Equal, superview, attribute, 1, constant);
   constraint->setPriority(priority);
   superview->addConstraint(constraint);
 }
@@ -93,9 +94,7 @@ platform::Size frameSize(const View& view) { return view.frame().size; }
 
 void setFrameX(View& view, double x) { view.setFrame({x, frameY(view), frameWidth(view), frameHeight(view)}); }
 void setFrameY(View& view, double y) { view.setFrame({frameX(view), y, frameWidth(view), frameHeight(view)}); }
-void setFrameWidth(View& view, double width) {
-  view.setFrame({frameX(view), frameY(view), width, frameHeight(view)});
-}
+void setFrameWidth(View& view, double width) { view.setFrame({frameX(view), frameY(view), width, frameHeight(view)}); }
 void setFrameHeight(View& view, double height) {
   view.setFrame({frameX(view), frameY(view), frameWidth(view), height});
 }

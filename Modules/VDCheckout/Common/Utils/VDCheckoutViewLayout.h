@@ -14,15 +14,15 @@
 #include "UI/Views/View.h"
 
 // --- Constraints ---------------------------------------------------------------------------------------------
-void constraintsSizeHeight(const platform::Ref<platform::View>& view, double height);   // "V:[self(height)]"
-void constraintsSizeWidth(const platform::Ref<platform::View>& view, double width);     // "H:[self(width)]"
+void constraintsSizeHeight(const platform::Ref<platform::View>& view, double height);  // "V:[self(height)]"
+void constraintsSizeWidth(const platform::Ref<platform::View>& view, double width);    // "H:[self(width)]"
 void constraintsSizeEqualsAsSuperView(const platform::Ref<platform::View>& view);
 void constraintsSpacingLeftToSuperView(const platform::Ref<platform::View>& view, double space);
 void constraintsSpacingTopToSuperView(const platform::Ref<platform::View>& view, double space);
 void constraintsSpacingRightToSuperView(const platform::Ref<platform::View>& view, double space);
 void constraintsSpacingBottomToSuperView(const platform::Ref<platform::View>& view, double space);
-void constraintsSpacingToSuperViewLeftTopRightBottom(const platform::Ref<platform::View>& view, double left,
-                                                     double top, double right, double bottom);
+void constraintsSpacingToSuperViewLeftTopRightBottom(const platform::Ref<platform::View>& view, double left, double top,
+                                                     double right, double bottom);
 // The view's top equals `other`'s bottom plus `space`.
 void constraintsSpacingTopToViewWithSpace(const platform::Ref<platform::View>& view,
                                           const platform::Ref<platform::View>& other, double space);

@@ -78,9 +78,10 @@ void VDCheckoutCommonGenericOptionModalViewController::configureWithTitleDescrip
   setSecondButtonText(secondButtonText);
 }
 
-void VDCheckoutCommonGenericOptionModalViewController::configureWithAttributedTitleDescriptionFirstButtonTextSecondButtonText(
-    const AttributedText& title, const std::optional<AttributedText>& description, const std::string& firstButtonText,
-    const std::string& secondButtonText) {
+void VDCheckoutCommonGenericOptionModalViewController::
+    configureWithAttributedTitleDescriptionFirstButtonTextSecondButtonText(
+        const AttributedText& title, const std::optional<AttributedText>& description,
+        const std::string& firstButtonText, const std::string& secondButtonText) {
   if (auto label = titleLabel.lock()) label->setAttributedText(title);
   bool hasDescription = description && !platform::plainText(*description).empty();
   if (auto label = descriptionLabel.lock()) {

@@ -18,7 +18,7 @@ Ref<VDCheckoutCommonGenericModalTableViewCell> VDCheckoutCommonGenericModalTable
 }
 
 void VDCheckoutCommonGenericModalTableViewCell::setupForTitleAndSubtitle(const std::string& title,
-                                                                        const std::optional<std::string>& subtitle) {
+                                                                         const std::optional<std::string>& subtitle) {
   auto titleLabel = titleView.lock();
   if (titleLabel) titleLabel->setText(title);
   if (auto label = subtitleView.lock()) label->setText(subtitle.value_or(""));

@@ -27,8 +27,8 @@ void pinSides(const Ref<View>& owner, const Ref<View>& view) {
 }
 
 void pinTop(const Ref<View>& owner, const Ref<View>& view, double space) {
-  owner->addConstraint(LayoutConstraint::make(view, LayoutAttribute::Top, LayoutRelation::Equal, owner,
-                                              LayoutAttribute::Top, 1, space));
+  owner->addConstraint(
+      LayoutConstraint::make(view, LayoutAttribute::Top, LayoutRelation::Equal, owner, LayoutAttribute::Top, 1, space));
 }
 
 }  // namespace
@@ -94,7 +94,9 @@ Ref<VDCheckoutCommonParallaxedView> VDCheckoutCommonParallaxedView::initWithFram
   return parallax;
 }
 
-void VDCheckoutCommonParallaxedView::addParallaxedSubview(const Ref<View>& view) { subviewsContainer_->addSubview(view); }
+void VDCheckoutCommonParallaxedView::addParallaxedSubview(const Ref<View>& view) {
+  subviewsContainer_->addSubview(view);
+}
 
 void VDCheckoutCommonParallaxedView::updateForPosition(double position) {
   double offset = std::clamp((position - startPosition_) * kParallaxFactor, 0.0, subviewsContainer_->frame().height());

@@ -14,12 +14,12 @@
 
 // What the bar is made with (keys of the system's properties dictionary; absent values as noted).
 struct VDCheckoutCommonTitleBarProperties {
-  std::optional<std::string> text{};              // "text": no title
+  std::optional<std::string> text{};                 // "text": no title
   std::optional<platform::Color> backgroundColor{};  // "backgroundColor": none
-  std::optional<platform::Color> textColor{};     // "textColor": the label's default
-  std::optional<platform::Font> textFont{};       // "textFont": the label's default
-  std::optional<double> height{};                 // "height": 85
-  std::optional<double> textOffsetY{};            // "textOffsetY": 0
+  std::optional<platform::Color> textColor{};        // "textColor": the label's default
+  std::optional<platform::Font> textFont{};          // "textFont": the label's default
+  std::optional<double> height{};                    // "height": 85
+  std::optional<double> textOffsetY{};               // "textOffsetY": 0
 };
 
 class VDCheckoutCommonTitleBarView : public platform::View {
@@ -31,9 +31,9 @@ class VDCheckoutCommonTitleBarView : public platform::View {
   // Adds itself, fully transparent, at the top of `superview`: "V:|-0-[titleBarView(titileBarHeight)]" and
   // "H:|-0-[titleBarView]-0-|" on the superview, "V:|-textOffsetY-[titleLabelView]-0-|" and
   // "H:|-0-[titleLabelView]-0-|" on the bar.
-  static platform::Ref<VDCheckoutCommonTitleBarView> initWithSuperview(const platform::Ref<platform::View>& superview,
-                                                                       const VDCheckoutCommonTitleBarProperties& properties,
-                                                                       double startValue, double endValue);
+  static platform::Ref<VDCheckoutCommonTitleBarView> initWithSuperview(
+      const platform::Ref<platform::View>& superview, const VDCheckoutCommonTitleBarProperties& properties,
+      double startValue, double endValue);
 
   // Alpha from the scroll value: 0 up to the start value, rising linearly to 1 at the end value (distances
   // in whole points); the title shows only at alpha 1.
