@@ -2,6 +2,7 @@
 
 #include "CheckoutTestSupport.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
+#include "UI/Layers/Layer.h"
 #include "UI/Testing/UIDriver.h"
 #include "VDCheckout/Common/Utils/VDCheckoutCommonPriceFormatter.h"
 #include "VDCheckout/Common/Views/VDCheckoutCommonPriceFooterView.h"
@@ -110,6 +111,9 @@ TEST(CheckoutPriceFooter, ShortFormShowsThePriceToPayTheOldPriceAndTheDiscount) 
   EXPECT_EQ(footer->discountTitleLabel.lock()->text(), "Coupon");
   EXPECT_EQ(footer->titleLabel.lock()->text(), "You pay");
   EXPECT_EQ(footer->discountTitleLabel.lock()->accessibilityIdentifier(), "discount_link");
+  EXPECT_EQ(footer->layer()->shadowRadius(), 10);  // it floats over the list above it
+  EXPECT_EQ(footer->layer()->shadowOpacity(), 0.15);
+  EXPECT_EQ(footer->layer()->shadowOffset(), (platform::Size{0, 0}));
 }
 
 TEST(CheckoutPriceFooter, WithoutADiscountTheRowCollapses) {

@@ -91,6 +91,14 @@ TEST(CheckoutModalHeader, NoSubtitleAndAnAccessoryView) {
   EXPECT_FALSE(header->subtitleBottomConstraint.lock());  // removed from the header, nothing holds it
   EXPECT_EQ(accessory->superview(), header);
   EXPECT_EQ(accessory->frame().size, (platform::Size{176, 102}));
+
+  auto withSubtitle = VDCheckoutCommonGenericHeaderModalView::viewWithOwnerModel(
+      nullptr, {.title = "Coupon", .subtitle = "One per purchase"});
+  EXPECT_EQ(withSubtitle->subTitleView.lock()->text(), "One per purchase");
+  EXPECT_EQ(withSubtitle->subtitleTop.lock()->constant(), 6);
+  EXPECT_TRUE(withSubtitle->subtitleBottomConstraint.lock());
+  withSubtitle->setTitleFont(platform::Font::system(20));
+  EXPECT_EQ(withSubtitle->titleView.lock()->font(), platform::Font::system(20));
 }
 
 TEST(CheckoutDisclaimer, EveryTypeLooksTheSameAndTheBandFitsItsText) {
@@ -120,6 +128,19 @@ TEST(CheckoutDisclaimer, TheContainerHeightFollowsTheBand) {
   band->vd_disclaimerMessageRemoveMessageUpdatingContentHeight(height);
   EXPECT_EQ(height->constant(), 0);
   EXPECT_FALSE(band->superview());
+}
+
+TEST(CheckoutDisclaimer, AnimatedAddFadesInWhileTheContainerGrows) {
+  auto container = std::make_shared<platform::View>(platform::Rect{0, 0, 320, 0});
+  auto height = platform::LayoutConstraint::makeConstant(container, platform::LayoutAttribute::Height, 0);
+  auto band = VDCheckoutCommonDisclaimerMessageView::newDisclaimerMessageViewWithMessageType("Short", 1);
+  band->vd_disclaimerMessageAddViewAnimatedIntoContentViewContentHeight(container, height);
+  EXPECT_EQ(band->superview(), container);
+  EXPECT_EQ(height->constant(), band->frame().height());
+  EXPECT_TRUE(band->hasPendingAnimation());
+  EXPECT_EQ(band->alpha(), 1);  // faded in over kAnimationTimeConstant on the virtual clock
+  platform::MainLoop::main().advanceBy(kAnimationTimeConstant);
+  EXPECT_FALSE(band->hasPendingAnimation());
 }
 
 TEST(CheckoutDisclaimer, AnimatedRemovalLeavesTheTreeEvenWhenInterrupted) {
