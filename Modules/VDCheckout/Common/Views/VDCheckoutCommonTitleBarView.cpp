@@ -12,11 +12,8 @@ using platform::Ref;
 using platform::View;
 
 VD_REGISTER_CLASS(VDCheckoutCommonTitleBarView, View);
-VD_REGISTER_CLASS(VDCheckoutCommonParallaxedView, View);
 
 namespace {
-
-constexpr double kParallaxFactor = 0.5;
 
 // "H:|-0-[view]-0-|" in `owner`, and the vertical edges: top + `top`, bottom 0 (or a fixed height).
 void pinSides(const Ref<View>& owner, const Ref<View>& view) {
@@ -81,26 +78,3 @@ void VDCheckoutCommonTitleBarView::setVisibilityForValue(double value) {
 }
 
 void VDCheckoutCommonTitleBarView::setText(const std::string& text) { titleLabel_->setText(text); }
-
-Ref<VDCheckoutCommonParallaxedView> VDCheckoutCommonParallaxedView::initWithFrame(const platform::Rect& frame) {
-  auto parallax = std::make_shared<VDCheckoutCommonParallaxedView>();
-  parallax->setFrame(frame);
-  parallax->setClipsToBounds(true);
-  auto container = std::make_shared<View>(platform::Rect{0, 0, frame.width(), frame.height()});
-  parallax->subviewsContainer_ = container;
-  parallax->addSubview(container);
-  parallax->addConstraint(LayoutConstraint::makeConstant(container, LayoutAttribute::Height, frame.height()));
-  pinSides(parallax, container);
-  return parallax;
-}
-
-void VDCheckoutCommonParallaxedView::addParallaxedSubview(const Ref<View>& view) {
-  subviewsContainer_->addSubview(view);
-}
-
-void VDCheckoutCommonParallaxedView::updateForPosition(double position) {
-  double offset = std::clamp((position - startPosition_) * kParallaxFactor, 0.0, subviewsContainer_->frame().height());
-  auto frame = subviewsContainer_->frame();
-  frame.origin.y = offset;
-  subviewsContainer_->setFrame(frame);
-}

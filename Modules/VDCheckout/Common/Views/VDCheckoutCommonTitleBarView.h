@@ -1,7 +1,6 @@
 #pragma once
 // A bar pinned to the top of a scrolling screen that fades in as the content scrolls up (the purchase result
-// screen), and a clipping frame whose content moves at half the scroll speed. Both are built in code. Main
-// loop only.
+// screen). Built in code. Main loop only.
 //
 //   auto bar = VDCheckoutCommonTitleBarView::initWithSuperview(screenView, {{"text", "Done"}, {"height", 84}}, 0, 84);
 //   bar->setVisibilityForValue(table->contentOffset().y);  // on every scroll
@@ -48,25 +47,4 @@ class VDCheckoutCommonTitleBarView : public platform::View {
   platform::Ref<platform::Label> titleLabel_ = std::make_shared<platform::Label>();
   double startValue_ = 0;
   double endValue_ = 0;
-};
-
-class VDCheckoutCommonParallaxedView : public platform::View {
-  VD_OBJECT(VDCheckoutCommonParallaxedView)
-
- public:
-  // Clips; its container fills it (height fixed to the frame's, sides pinned, vertical position free).
-  static platform::Ref<VDCheckoutCommonParallaxedView> initWithFrame(const platform::Rect& frame);
-
-  // Views go into the container, not into the frame itself.
-  void addParallaxedSubview(const platform::Ref<platform::View>& view);
-  void setStartPosition(double position) { startPosition_ = position; }
-  double startPosition() const { return startPosition_; }
-  // The container's y: (position − start) × 0.5, at least 0 and at most the container's height.
-  void updateForPosition(double position);
-
-  const platform::Ref<platform::View>& subviewsContainer() const { return subviewsContainer_; }
-
- private:
-  platform::Ref<platform::View> subviewsContainer_;
-  double startPosition_ = 0;
 };
