@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "UI/Views/LayoutConstraint.h"
+#include "VDCheckout/Common/Utils/VDCheckoutViewLayout.h"
 
-using platform::LayoutAttribute;
-using platform::LayoutConstraint;
-using platform::LayoutRelation;
 using platform::Ref;
 using platform::View;
 
@@ -25,11 +22,9 @@ Ref<VDCheckoutCommonParallaxedView> VDCheckoutCommonParallaxedView::initWithFram
   auto container = std::make_shared<View>(platform::Rect{0, 0, frame.width(), frame.height()});
   parallax->subviewsContainer_ = container;
   parallax->addSubview(container);
-  parallax->addConstraint(LayoutConstraint::makeConstant(container, LayoutAttribute::Height, frame.height()));
-  parallax->addConstraint(LayoutConstraint::make(container, LayoutAttribute::Leading, LayoutRelation::Equal, parallax,
-                                                 LayoutAttribute::Leading, 1, 0));
-  parallax->addConstraint(LayoutConstraint::make(parallax, LayoutAttribute::Trailing, LayoutRelation::Equal, container,
-                                                 LayoutAttribute::Trailing, 1, 0));
+  const platform::LayoutViews views = {{"subviewsContainer", container}};
+  vd_addConstraintsWithVisualFormat(parallax, "V:[subviewsContainer(height)]", {{"height", frame.height()}}, views);
+  vd_addConstraintsWithVisualFormat(parallax, "H:|-0-[subviewsContainer]-0-|", {}, views);
   return parallax;
 }
 
