@@ -160,7 +160,7 @@ void BM_SendAll10k(benchmark::State& state) {
     uint64_t left = kTracks;
     while (left > 0) {
       VDKeltodata::dispatchNow();
-      platform::MainLoop::main().runUntil(
+      bool sent = platform::MainLoop::main().runUntil(
           [&] {
             bool busy = true;
             env.tracker->serialQueue()->sync([&] {
@@ -170,6 +170,10 @@ void BM_SendAll10k(benchmark::State& state) {
             return !busy;
           },
           30);
+      if (!sent) {
+        state.SkipWithError("a batch was still in flight after 30 s");
+        break;
+      }
     }
   }
   state.counters["requests"] = static_cast<double>(env.server.requestCount("POST", "/tracks"));

@@ -58,7 +58,7 @@ class Neighbours : public ::testing::Test {
   // Runs the main loop until `count` profile requests were answered and handled.
   void settle(size_t count) {
     ASSERT_TRUE(platform::MainLoop::main().runUntil([&] { return profileRequests() >= count; }, 5));
-    platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+    (void)platform::MainLoop::main().runUntil([] { return false; }, 0.2);  // a pause: nothing is awaited
   }
 
   testserver::TestServer server;

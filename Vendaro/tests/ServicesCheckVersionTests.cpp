@@ -254,7 +254,7 @@ TEST_F(CheckVersionTest, SiteChangeCancelsTheCheckInFlight) {
   ASSERT_TRUE(waitForCheck());
   EXPECT_TRUE(manager->cxEnabled());
   // Give the slow first answer time to arrive: it is dropped.
-  platform::MainLoop::main().runUntil([] { return false; }, 0.5);
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.5);  // a pause: nothing is awaited
   driver->settle();
   EXPECT_EQ(server.requestCount("GET", kVersionPath), 2u);
   EXPECT_TRUE(manager->cxEnabled());

@@ -86,8 +86,8 @@ TEST_F(BaseServiceTest, FailuresAndCancellationsReachTheirBlocks) {
   auto quiet = makeService("/ok");
   quiet->setSuccessBlock(nullptr);
   quiet->dispatch();
-  server.waitForRequests(server.requestCount() + 1, 2);
-  platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+  ASSERT_TRUE(server.waitForRequests(server.requestCount() + 1, 2));
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.2);  // a pause: nothing is awaited
   EXPECT_EQ(successes, 0);
 }
 

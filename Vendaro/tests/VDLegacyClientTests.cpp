@@ -59,7 +59,7 @@ class LegacyClientTest : public ::testing::Test {
   bool waitFor(const std::function<bool()>& done) { return platform::MainLoop::main().runUntil(done, 5); }
   // Lets any stray request arrive before a test checks that none was sent.
   void settle() {
-    server.waitForRequests(server.requestCount() + 1, 0.2);
+    (void)server.waitForRequests(server.requestCount() + 1, 0.2);  // none is expected: the time-out is the usual end
     platform::MainLoop::main().runUntilIdle();
   }
 
@@ -222,7 +222,7 @@ TEST_F(LegacyClientTest, CancelBeforeTheAnswerTellsOnlyTheListener) {
   request->requestHttpMethodWithParamsBodyDelegateIsMobile("/slow", "GET", std::nullopt, std::nullopt, delegate, false);
   request->cancel();
   settle();
-  platform::MainLoop::main().runUntil([] { return false; }, 0.3);
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.3);  // a pause: nothing is awaited
   EXPECT_EQ(listener->cancels, 1);
   EXPECT_EQ(delegate->outcomes(), 0u);
 }
@@ -390,7 +390,7 @@ TEST_F(LegacyClientTest, CancelAllRequestsSilencesEveryCall) {
   VDVendaroAPI::cancelAllRequests();
   EXPECT_EQ(VDVendaroAPI::registeredCount(), 0u);
   EXPECT_FALSE(platform::Application::shared()->isNetworkActivityIndicatorVisible());
-  platform::MainLoop::main().runUntil([] { return false; }, 0.3);
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.3);  // a pause: nothing is awaited
   EXPECT_EQ(outcome.finished + outcome.failed, 0);
 }
 

@@ -119,7 +119,7 @@ TEST_F(UserServicesTest, ProfileSetupRestartDropsTheFirstRequest) {
   EXPECT_TRUE(service->serviceRunning());
   service->refreshFavoritesIdsWithLogin();
   ASSERT_TRUE(waitFor([&] { return !service->serviceRunning(); }));
-  platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.2);  // a pause: nothing is awaited
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(events->log, (std::vector<std::string>{"block-success", "delegate-success"}));
   EXPECT_EQ(server.lastRequest()->param("access_token"), "tok");
@@ -151,7 +151,7 @@ TEST_F(UserServicesTest, InvalidatedWaitingServiceIsNotSentAfterALogin) {
   EXPECT_EQ(VDVendaroAPI::registeredCount(), 0u);
   signIn();
   platform::NotificationCenter::defaultCenter()->postNotificationName(VDRestClientLoginEndedNotification);
-  server.waitForRequests(1, 0.2);
+  EXPECT_FALSE(server.waitForRequests(1, 0.2));
   EXPECT_EQ(server.requestCount("GET", kUserProfileSetupPath), 0u);
 }
 

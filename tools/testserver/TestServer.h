@@ -113,7 +113,7 @@ class TestServer {
   // Requests of that method and path (without the query).
   size_t requestCount(const std::string& method, const std::string& path) const;
   // Waits (real time, bounded) until `count` requests have arrived in all; true when they have.
-  bool waitForRequests(size_t count, double timeoutSeconds = 5) const;
+  [[nodiscard]] bool waitForRequests(size_t count, double timeoutSeconds = 5) const;
   void clearRequests();
 
   // Stops listening and closes every connection, cutting delays short. Also done by the destructor.

@@ -96,7 +96,7 @@ class Runner {
  private:
   // Lets answers of requests in flight reach the main loop, then settles the screens.
   void pump() {
-    platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+    (void)platform::MainLoop::main().runUntil([] { return false; }, 0.2);  // a pause: nothing is awaited
     driver_.settle();
   }
 
@@ -245,7 +245,12 @@ int main(int argc, char** argv) {
     const char* home = std::getenv("HOME");
     dataDir = std::filesystem::path(home && *home ? home : ".") / ".vendaro";
   }
-  if (fresh) (void)platform::files::removeItem(dataDir);
+  if (fresh) {
+    if (auto removed = platform::files::removeItem(dataDir); !removed) {
+      std::cerr << "vendaro: --fresh: " << removed.error().localizedDescription() << "\n";
+      return 1;
+    }
+  }
   std::error_code ignored;
   std::filesystem::create_directories(dataDir, ignored);
   platform::files::setDataDirectory(dataDir);
@@ -288,7 +293,7 @@ int main(int argc, char** argv) {
   }
   platform::testing::UIDriver driver(app->delegate()->window);
   Runner runner(*app, driver);
-  platform::MainLoop::main().runUntil([] { return false; }, 0.2);
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.2);  // a pause: nothing is awaited
   driver.settle();
   std::cout << "started: " << app->delegate()->window->rootViewController()->className() << "\n";
   if (auto tabBar = VDTabBarController::currentTabBar()) std::cout << stacksText(*tabBar);
@@ -303,12 +308,12 @@ int main(int argc, char** argv) {
     while (going && std::getline(std::cin, line)) going = runner.run(line);
   }
   if (!app->isTerminated()) app->terminate();
-  platform::MainLoop::main().runUntil([] { return false; }, 0.1);
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.1);  // a pause: nothing is awaited
   std::cout << "bye" << std::endl;
   std::cerr.flush();
   // Deferred writes (user defaults, stores) finish first; then the process ends without tearing the
   // libraries' static objects down under background threads that may still be winding up.
-  platform::DispatchQueue::waitUntilAllIdle(5);
+  if (!platform::DispatchQueue::waitUntilAllIdle(5)) std::cerr << "vendaro: background work still running at exit\n";
   std::cout.flush();
   std::cerr.flush();
   std::_Exit(0);

@@ -194,7 +194,7 @@ TEST_F(SDKStartUpTest, ItemLinkRunsTheOnDemandSelfTestThatReportsAFailedImage) {
   auto link = platform::Url::parse("kelto://item?id=MLA1");
 
   VDPlace::sharedInstance()->didShowViewControllerWithDeepLinkURL(*link);
-  platform::MainLoop::main().runUntil([] { return false; }, 0.05);
+  (void)platform::MainLoop::main().runUntil([] { return false; }, 0.05);  // a pause: nothing is awaited
   const std::string imagePath = "/remote_resources/image/test_argentina_flag";
   EXPECT_EQ(server.requestCount("GET", imagePath), 0u);  // feature off: nothing is asked for
 

@@ -327,6 +327,7 @@ bool UserDefaults::synchronize() {
 }
 
 bool UserDefaults::writeIfDirty() {
+  assertOnQueue(*state_->queue);
   PropertyValue snapshot;
   {
     std::lock_guard lock(state_->mutex);

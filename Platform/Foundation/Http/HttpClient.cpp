@@ -252,6 +252,7 @@ struct HttpTaskAccess {
   }
   // Main loop: runs the completion if it is still there.
   static void complete(HttpTask& task, Result<HttpResponse> result) {
+    assertOnMainLoop();
     auto completion = std::move(task.completion_);
     task.completion_ = nullptr;
     if (completion) completion(std::move(result));
