@@ -5,6 +5,15 @@
 # Include paths start at the library's parent folder.
 
 set(VD_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
+if(VD_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports values as maybe used uninitialised where the sanitizers' checks split the flow; the
+  # normal build keeps the warning.
+  list(APPEND VD_WARNINGS -Wno-maybe-uninitialized)
+endif()
+if(VD_FUZZ)
+  # Another compiler's warnings: reported, not fatal (the normal build holds the line).
+  list(REMOVE_ITEM VD_WARNINGS -Werror)
+endif()
 
 # vd_library(<target> [DEPS <libs...>] [TEST_DEPS <libs...>])
 # Builds the library from the .cpp files under the current folder (tests/ and fuzz/ excluded),
@@ -48,6 +57,13 @@ function(vd_library target)
       add_executable(${target}_${fuzz_name} ${fuzz_source} ${PROJECT_SOURCE_DIR}/tools/fuzz/FuzzDriver.cpp)
       target_compile_options(${target}_${fuzz_name} PRIVATE ${VD_WARNINGS})
       target_link_libraries(${target}_${fuzz_name} PRIVATE ${target})
+      if(VD_FUZZ)
+        target_compile_definitions(${target}_${fuzz_name} PRIVATE VD_LIBFUZZER)
+        target_link_options(${target}_${fuzz_name} PRIVATE -fsanitize=fuzzer)
+      endif()
+      # scripts/fuzz reads the list: the target, its seeds, the folder for what the fuzzer finds.
+      file(APPEND ${PROJECT_BINARY_DIR}/fuzz-targets.txt
+           "${target}_${fuzz_name} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${fuzz_name} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/found/${fuzz_name}\n")
       # The seeds in fuzz/corpus/<name>/ are replayed as a test.
       file(GLOB seeds CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${fuzz_name}/*)
       if(seeds)

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <string>
 
 #include "Foundation/Errors/Log.h"
 #include "Foundation/Files/Files.h"
@@ -30,13 +32,20 @@ void setUpTestEnvironment() {
   clearFailedAssertions();
 }
 
+// Waits for background work; work still running after the wait would reach the next test's data.
+static void waitForBackgroundWork(const char* when) {
+  if (DispatchQueue::waitUntilAllIdle(10)) return;
+  std::fprintf(stderr, "test environment: background work still running %s after 10 s\n", when);
+  log::error("Testing", std::string("background work still running ") + when);
+}
+
 void tearDownTestEnvironment() {
   // Deferred writes of the test land in its own data directory before anything is reset or removed.
-  DispatchQueue::waitUntilAllIdle(10);
+  waitForBackgroundWork("at the end of the test");
   MainLoop::main().reset();
   resetAll();
   MainLoop::main().reset();
-  DispatchQueue::waitUntilAllIdle(10);
+  waitForBackgroundWork("after the reset");
   std::error_code ec;
   std::filesystem::remove_all(gCurrent, ec);
 }

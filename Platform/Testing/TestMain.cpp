@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
   int result = RUN_ALL_TESTS();
   // End without tearing the libraries' static objects down under background threads that may still be
   // winding up (the fixture has already waited for every queue after each test).
-  platform::DispatchQueue::waitUntilAllIdle(10);
+  if (!platform::DispatchQueue::waitUntilAllIdle(10)) {
+    std::fprintf(stderr, "test main: background work still running after 10 s; ending anyway\n");
+  }
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(result);

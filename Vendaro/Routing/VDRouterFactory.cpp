@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Foundation/Testing/Reset.h"
+#include "Foundation/Threads/MainLoop.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Vendaro/Placeholders/Routing/VDNeighbourRouters.h"
 #include "Vendaro/Routing/VDDeepLinkingRouters.h"
@@ -42,6 +43,7 @@ bool VDRouterFactory::canRouteForURL(const std::optional<platform::Url>& url) co
 }
 
 platform::Ref<VDLegacyRouter> VDRouterFactory::createRouterForDeepLinkingURL(const std::optional<platform::Url>& url) {
+  platform::assertOnMainLoop();
   if (!canRouteForURL(url)) return nullptr;
   auto query = queryDictionary(*url);
   auto router = routerForHost(*url, query);
@@ -120,6 +122,7 @@ platform::Ref<VDLegacyRouter> VDRouterFactory::createRouterForPayload(
 platform::Ref<VDLegacyRouter> VDRouterFactory::createRouterForPayloadActionResponseInfo(
     const platform::Ref<VDNotificationPayload>& payload, const platform::Ref<VDNotificationPayloadAction>& action,
     const std::optional<platform::json::Object>& responseInfo) {
+  platform::assertOnMainLoop();
   if (!payload) return nullptr;
   const std::string type = payload->notificationType().value_or("");
   auto payloadRouter = [&](platform::Ref<VDNotificationsRouter> router) -> platform::Ref<VDLegacyRouter> {
@@ -148,6 +151,7 @@ platform::Ref<VDLegacyRouter> VDRouterFactory::createRouterForPayloadActionRespo
 platform::Ref<VDLegacyRouter> VDRouterFactory::createRouterForActionActionResponseInfo(
     const platform::Ref<VDNotificationPayload>& payload, const platform::Ref<VDNotificationPayloadAction>& action,
     const std::optional<platform::json::Object>& responseInfo) {
+  platform::assertOnMainLoop();
   static const std::map<std::string, std::string> kRouterByIdentifier = {
       {"favorite", "VDNotificationFavoriteActionRouter"},
       {"buy", "VDNotificationCheckoutActionRouter"},

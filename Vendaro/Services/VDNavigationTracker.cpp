@@ -1,5 +1,6 @@
 #include "Vendaro/Services/VDNavigationTracker.h"
 
+#include "Foundation/Errors/Log.h"
 #include "KeltoSDK/LibraryComponents/GA/VDSiteConfigManager.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "VDAnalytics/Facade/VDAnalyticsFacade.h"
@@ -30,7 +31,9 @@ void VDNavigationTracker::trackTabBarTappedEventInAnalytics(const std::string& t
       sampleRate = config->sampleRate();
     }
   }
-  VDAnalyticsFacade::sharedInstance()->trackEventWithAction(
+  auto tracked = VDAnalyticsFacade::sharedInstance()->trackEventWithAction(
       kTabSelected, kTabSelected, tabLabel, std::nullopt, std::nullopt, siteId.value_or(""),
       VDRestClientManager::sharedInstance()->authenticatedUserId(), sampleRate);
+  if (!tracked)
+    platform::log::warning("VDNavigationTracker", "tab tap not tracked: " + tracked.error().localizedDescription());
 }

@@ -274,6 +274,12 @@ Answer Answer::dropConnection() {
   return answer;
 }
 
+Answer Answer::raw(std::string bytes) {
+  Answer answer(200, std::move(bytes));
+  answer.fault = Fault::Raw;
+  return answer;
+}
+
 Answer& Answer::withHeader(std::string name, std::string value) {
   headers.emplace_back(std::move(name), std::move(value));
   return *this;
@@ -362,10 +368,14 @@ struct TestServer::Impl {
     return best;
   }
 
-  Answer answerFor(const RecordedRequest& request) {
+  // Records the request and picks its answer in one step, so scripted answers go out in arrival order
+  // whichever server thread runs first.
+  Answer recordAndAnswer(const RecordedRequest& request) {
     Handler handler;
     {
       std::lock_guard lock(mutex);
+      recorded.push_back(request);
+      arrived.notify_all();
       Route* route = match(request, request.method);
       if (!route && request.method == "HEAD") route = match(request, "GET");
       if (!route) {
@@ -394,18 +404,22 @@ struct TestServer::Impl {
     }
     request.body = req.body;
     request.remotePort = req.remote_port;
-    {
-      std::lock_guard lock(mutex);
-      recorded.push_back(request);
-    }
-    arrived.notify_all();
 
-    Answer answer = answerFor(request);
+    Answer answer = recordAndAnswer(request);
     if (answer.delayMs > 0) waitFor(-1, 0, stopFd, answer.delayMs);
     write(answer, res);
   }
 
   void write(const Answer& answer, httplib::Response& res) {
+    if (answer.fault == Answer::Fault::Raw) {
+      for (size_t sent = 0; sent < answer.body.size();) {
+        ssize_t n = ::send(tCurrentSocket, answer.body.data() + sent, answer.body.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<size_t>(n);
+      }
+      ::shutdown(tCurrentSocket, SHUT_RDWR);
+      return;
+    }
     if (answer.fault == Answer::Fault::DropConnection) {
       // httplib's write of the answer then fails and it closes the connection.
       ::shutdown(tCurrentSocket, SHUT_RDWR);

@@ -51,6 +51,7 @@ struct Answer {
     None,
     DropConnection,  // close the connection without answering
     TruncateBody,    // declare the whole body's length, send half of it, close
+    Raw,             // send `body` as the whole answer, as it stands (a malformed one), and close
   };
 
   int status = 200;
@@ -71,6 +72,8 @@ struct Answer {
   static Answer malformedJson();
   static Answer redirect(std::string location, int status = 302);
   static Answer dropConnection();
+  // `bytes` as the whole answer, status line and all, then the connection closes.
+  static Answer raw(std::string bytes);
 
   Answer& withHeader(std::string name, std::string value);
   Answer& withRetryAfter(int seconds) { return withHeader("Retry-After", std::to_string(seconds)); }
@@ -98,7 +101,7 @@ class TestServer {
   // Scripts the answer to `method` and `target` (a path, a path with a query, or a prefix ending in "*"),
   // replacing an earlier route of the same method and target.
   void route(const std::string& method, const std::string& target, Answer answer);
-  // Answers in turn; the last one repeats.
+  // Answers in turn, in the order the requests arrived; the last one repeats.
   void route(const std::string& method, const std::string& target, std::vector<Answer> answers);
   // Answers with what `handler` returns; it runs on a server thread.
   void route(const std::string& method, const std::string& target, Handler handler);
@@ -110,7 +113,7 @@ class TestServer {
   // Requests of that method and path (without the query).
   size_t requestCount(const std::string& method, const std::string& path) const;
   // Waits (real time, bounded) until `count` requests have arrived in all; true when they have.
-  bool waitForRequests(size_t count, double timeoutSeconds = 5) const;
+  [[nodiscard]] bool waitForRequests(size_t count, double timeoutSeconds = 5) const;
   void clearRequests();
 
   // Stops listening and closes every connection, cutting delays short. Also done by the destructor.

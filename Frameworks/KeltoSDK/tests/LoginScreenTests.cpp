@@ -229,7 +229,7 @@ TEST_F(LoginScreenTest, CancelDismissesThenTellsTheWaitingFeatures) {
   log.posted.clear();
   ASSERT_TRUE(driver->tap(kVDLoginCancelAccessibilityId));
   ASSERT_TRUE(server.waitForRequests(1));
-  waitFor([&] { return VDRestClientManager::sharedInstance()->isUserAuthenticated(); });
+  ASSERT_TRUE(waitFor([&] { return VDRestClientManager::sharedInstance()->isUserAuthenticated(); }));
   driver->settle();
   EXPECT_EQ(std::count(log.posted.begin(), log.posted.end(), VDRestClientLoginEndedNotification), 0);
   EXPECT_EQ(std::count(log.posted.begin(), log.posted.end(), VDRestClientLoginCanceledNotification), 1);

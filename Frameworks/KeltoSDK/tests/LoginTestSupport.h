@@ -87,7 +87,7 @@ class LoginServerTest : public ::testing::Test {
   void TearDown() override { keltodatatest::drain(VDKeltodata::sharedTracker()); }
 
   // Runs the main loop until `done` (an answer came back and was handled), then what it posted.
-  static bool waitFor(const std::function<bool()>& done) {
+  [[nodiscard]] static bool waitFor(const std::function<bool()>& done) {
     bool ok = platform::MainLoop::main().runUntil(done, 5);
     platform::MainLoop::main().runUntilIdle();
     return ok;

@@ -160,7 +160,9 @@ TEST(ShippingTrackingBarView, CollapsesWhenEmptyAndKeepsViewsForTheSameSegments)
 TEST(ShippingTrackingBarView, CircleIconIsAPlainResourceNameFromTheAppBundle) {
   // A main bundle with one picture, "truck.png" (a PNG header is all the bundle reads).
   auto dir = platform::testing::testDataDirectory() / "App";
-  std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33);
+  // The signature and the IHDR chunk up to its checksum: 29 bytes, taken from the literal's own length.
+  constexpr char kHeader[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+  std::string png(kHeader, sizeof kHeader - 1);
   png.resize(64, '\0');
   ASSERT_TRUE(platform::files::writeAtomically(dir / "truck.png", png));
   ASSERT_TRUE(platform::files::writeAtomically(dir / "secret" / "key.png", png));

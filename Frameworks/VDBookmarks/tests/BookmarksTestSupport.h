@@ -71,7 +71,7 @@ class BookmarksTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(VDNetworkingEnvironment::setApiBaseOverride(server.baseUrl())); }
 
   template <class F>
-  bool runUntil(F done, double seconds = 5) {
+  [[nodiscard]] bool runUntil(F done, double seconds = 5) {
     bool ok = platform::MainLoop::main().runUntil(done, seconds);
     platform::MainLoop::main().runUntilIdle();
     return ok;

@@ -10,6 +10,7 @@
 #include "Device/Hardware/Screen.h"
 #include "Device/Telephony/Telephony.h"
 #include "Foundation/Bundles/Bundle.h"
+#include "Foundation/Errors/Log.h"
 #include "Foundation/Files/Files.h"
 #include "VDReachability/Reachability/VDReachability.h"
 
@@ -37,7 +38,11 @@ std::string VDAdvertisingIdentifier::advertisingIdentifier() {
     cached = *stored;
   } else {
     cached = platform::makeUUIDString();
-    (void)platform::files::writeAtomically(path, cached);
+    if (auto written = platform::files::writeAtomically(path, cached); !written) {
+      // Kept for this run; the next launch makes another one.
+      platform::log::error("VDKeltodata",
+                           "The advertising identifier could not be stored: " + written.error().localizedDescription());
+    }
   }
   cachedFor = path;
   return cached;

@@ -32,8 +32,8 @@ class DebugSender : public KeltodataServerTest {
     tracker = VDKeltodata::sharedTracker();
   }
   void waitForValidations() {
-    platform::MainLoop::main().runUntil(
-        [] { return VDRestClientServiceManager::sharedInstance()->serviceCount() == 0; });
+    EXPECT_TRUE(platform::MainLoop::main().runUntil(
+        [] { return VDRestClientServiceManager::sharedInstance()->serviceCount() == 0; }));
     platform::MainLoop::main().runUntilIdle();
   }
   platform::Ref<VDKeltodata> tracker;
@@ -129,7 +129,8 @@ TEST(DebugSenderTrack, TrackWithoutDeviceIsValidatedWithAnEmptyPlatform) {
   track->track = {{"path", "/bare"}};
   auto mock = std::make_shared<VDKeltodataTrackSenderServiceMock>(VDKeltodataTrackPool{track}, false);
   mock->validateTrack(track);
-  platform::MainLoop::main().runUntil([] { return VDRestClientServiceManager::sharedInstance()->serviceCount() == 0; });
+  ASSERT_TRUE(platform::MainLoop::main().runUntil(
+      [] { return VDRestClientServiceManager::sharedInstance()->serviceCount() == 0; }));
   platform::MainLoop::main().runUntilIdle();
   EXPECT_TRUE(platform::log::containsText("Could not validate your track /bare (  ). "));
 }

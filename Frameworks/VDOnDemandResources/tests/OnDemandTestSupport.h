@@ -44,7 +44,7 @@ class OnDemandTest : public ::testing::Test {
   }
 
   template <class F>
-  bool runUntil(F done, double seconds = 5) {
+  [[nodiscard]] bool runUntil(F done, double seconds = 5) {
     bool ok = platform::MainLoop::main().runUntil(done, seconds);
     platform::MainLoop::main().runUntilIdle();
     return ok;

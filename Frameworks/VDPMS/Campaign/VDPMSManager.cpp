@@ -133,7 +133,11 @@ void VDPMSManager::deletePMS() {
   auto self = this->self<VDPMSManager>();
   pmsQueue_->async([self] {
     auto file = self->path();
-    if (platform::files::exists(file)) (void)platform::files::removeItem(file);
+    if (!platform::files::exists(file)) return;
+    if (auto removed = platform::files::removeItem(file); !removed) {
+      platform::log::error(kLogCategory,
+                           "The campaign file could not be removed: " + removed.error().localizedDescription());
+    }
   });
 }
 

@@ -33,7 +33,7 @@ class ItemCellsTest : public ::testing::Test {
   }
   // Waits (real time, bounded) until the view shows a picture or a placeholder, then drains the loop.
   static void waitForPicture(const platform::Ref<platform::ImageView>& view) {
-    platform::MainLoop::main().runUntil([&] { return view->image().has_value(); }, 5);
+    EXPECT_TRUE(platform::MainLoop::main().runUntil([&] { return view->image().has_value(); }, 5));
     platform::MainLoop::main().runUntilIdle();
   }
 
@@ -132,8 +132,8 @@ TEST_F(ItemCellsTest, ReusedCardNeverShowsItsFormerItemsPicture) {
     cell->updateWithItem(makeItem(ItemSpec("A", "VERTICAL", "", server.url("/pics/slow.png"))), false);
     cell->updateWithItem(makeItem(ItemSpec("B", "VERTICAL", "", second)), false);
     // The first load is cancelled; its late completion must not change what the card shows.
-    platform::MainLoop::main().runUntil(
-        [&] { return cell->imageView()->image() && cell->imageView()->image()->url == second.value_or(""); }, 5);
+    EXPECT_TRUE(platform::MainLoop::main().runUntil(
+        [&] { return cell->imageView()->image() && cell->imageView()->image()->url == second.value_or(""); }, 5));
     platform::MainLoop::main().runUntilIdle();
     ASSERT_TRUE(cell->imageView()->image());
     EXPECT_EQ(cell->imageView()->image()->name, second ? "" : "VDRecommendationsnoPicP");

@@ -51,7 +51,7 @@ TEST_F(RecommendationsCarrouselViewTest, ShowsAnAnswerWithItsMarginsAndHeight) {
       },
       nullptr, nullptr, requestData("55", "feedback_congrats"));
   client->dispatch();
-  platform::MainLoop::main().runUntil([&] { return !frame->items().empty(); }, 5);
+  ASSERT_TRUE(platform::MainLoop::main().runUntil([&] { return !frame->items().empty(); }, 5));
 
   ASSERT_EQ(frame->items().size(), 3u);
   EXPECT_EQ(frame->carrouselView()->items().size(), 3u);

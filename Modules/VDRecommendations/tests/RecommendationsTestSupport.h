@@ -71,7 +71,7 @@ class RecommendationsServerTest : public ::testing::Test {
   // Runs the main loop until a callback came (real time, bounded), then drains what is ready.
   void waitForOutcome() {
     auto out = outcomes;
-    platform::MainLoop::main().runUntil([out] { return out->total() > 0; }, 5);
+    EXPECT_TRUE(platform::MainLoop::main().runUntil([out] { return out->total() > 0; }, 5));
     platform::MainLoop::main().runUntilIdle();
   }
 

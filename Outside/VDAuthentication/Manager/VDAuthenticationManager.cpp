@@ -28,7 +28,8 @@ bool isAcceptableTransactionURL(const std::string& text) {
   return url->scheme() == "https" || VDNetworkingEnvironment::mayCarryCredentials(text);
 }
 
-platform::Ref<const VDSession> sessionFromAnswer(const boost::json::value& json) {
+// The session of a token answer, recording the origin that issued it.
+platform::Ref<const VDSession> sessionFromAnswer(const boost::json::value& json, std::optional<std::string> origin) {
   auto token = platform::json::stringFor(json, "access_token");
   auto userId = textMember(json, "user_id");
   if (!token || token->empty() || !userId) return nullptr;
@@ -38,6 +39,7 @@ platform::Ref<const VDSession> sessionFromAnswer(const boost::json::value& json)
   values.nickname = textMember(json, "nickname");
   values.siteId = textMember(json, "site_id");
   values.deviceProfileId = textMember(json, "device_profile_id");
+  values.origin = std::move(origin);
   if (auto seconds = platform::json::numberLike(json, "expires_in"); seconds && *seconds > 0) {
     values.expirationDate = platform::dateByAdding(platform::Clock::now(), *seconds);
   }
@@ -102,9 +104,10 @@ void VDAuthenticationManager::requestToken(const std::string& grantType, boost::
   VDNetworkingSessionManager::sharedInstance()->sendRequest(
       std::move(request), options, [shared, fail](platform::Result<platform::HttpResponse> answer) {
         if (!answer) {
-          // Our own refusal to send credentials is not a connection problem.
-          bool refused =
-              answer.error().is(VDNetworkingOperationErrorDomain, VDNetworkingOperationErrorCodeAuthenticationRequired);
+          // Our own refusal to send credentials, or to follow a redirect with them, is not a connection problem.
+          bool refused = answer.error().is(VDNetworkingOperationErrorDomain,
+                                           VDNetworkingOperationErrorCodeAuthenticationRequired) ||
+                         answer.error().is(platform::kURLErrorDomain, platform::URLError::kBadServerResponse);
           fail(refused ? VDAuthenticationErrorTypeUnknown : VDAuthenticationErrorTypeConnectionError);
           return;
         }
@@ -113,7 +116,7 @@ void VDAuthenticationManager::requestToken(const std::string& grantType, boost::
         const int status = answer->statusCode;
 
         if (status >= 200 && status < 300) {
-          auto session = sessionFromAnswer(document);
+          auto session = sessionFromAnswer(document, VDNetworkingEnvironment::originOf(answer->url));
           if (!session) return fail(VDAuthenticationErrorTypeUnknown);
           VDRestClientManager::sharedInstance()->setSession(session);
           if (shared->success) shared->success(session);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Foundation/Errors/Log.h"
+#include "Foundation/Files/Files.h"
 #include "Foundation/Json/Json.h"
 #include "Foundation/Threads/MainLoop.h"
 #include "VDAuthentication/Manager/VDAuthenticationManager.h"
@@ -61,7 +62,7 @@ class AuthenticationTest : public ::testing::Test {
         ->createSessionWithNicknamePasswordNotificationTokenSuccessFailureAuthenticationByTransaction(
             user, password, "push-token", outcome.success(), outcome.failure(), outcome.byTransaction());
     EXPECT_TRUE(outcome.calls.empty());  // never inside the call
-    platform::MainLoop::main().runUntil([&] { return !outcome.calls.empty(); }, 5);
+    EXPECT_TRUE(platform::MainLoop::main().runUntil([&] { return !outcome.calls.empty(); }, 5));
     platform::MainLoop::main().runUntilIdle();
     EXPECT_EQ(outcome.calls.size(), 1u);
     return outcome;
@@ -160,6 +161,47 @@ TEST_F(AuthenticationTest, NoAnswerIsAConnectionErrorAndSecretsStayOnKnownHosts)
   outcome = signIn();
   EXPECT_EQ(outcome.errorType, VDAuthenticationErrorTypeUnknown);
   EXPECT_EQ(other.requestCount(), 0u);
+}
+
+TEST_F(AuthenticationTest, TheSignInFollowsNoRedirectAndSendsItsSecretsNowhereElse) {
+  testserver::TestServer other;
+  other.route("POST", "/oauth/token", Answer::json(R"({"access_token":"t","user_id":"1"})"));
+  server.route("POST", "/again", Answer::json(R"({"access_token":"t","user_id":"1"})"));
+  for (int status : {301, 302, 303, 307, 308}) {
+    for (const std::string& target : {other.url("/oauth/token"), std::string("/again")}) {
+      server.route("POST", "/oauth/token", Answer::redirect(target, status));
+      server.clearRequests();
+      auto outcome = signIn();
+      EXPECT_EQ(outcome.errorType, VDAuthenticationErrorTypeUnknown) << status << " " << target;
+      EXPECT_EQ(server.requestCount(), 1u) << status << " " << target;
+    }
+  }
+  EXPECT_EQ(other.requestCount(), 0u);
+  EXPECT_FALSE(VDRestClientManager::sharedInstance()->isUserAuthenticated());
+}
+
+TEST_F(AuthenticationTest, ASessionIsUsedOnlyWithTheOriginThatIssuedIt) {
+  server.route("POST", "/oauth/token", Answer::json(R"({"access_token":"tok-a","user_id":"7"})"));
+  ASSERT_EQ(signIn().calls, std::vector<std::string>{"success"});
+  auto manager = VDRestClientManager::sharedInstance();
+  manager->flushSessionStore();
+  ASSERT_TRUE(manager->isUserAuthenticated());
+
+  // Pointed at another server, the app is signed out there; the first server's session comes back with it.
+  testserver::TestServer other;
+  ASSERT_TRUE(VDNetworkingEnvironment::setApiBaseOverride(other.baseUrl()));
+  EXPECT_FALSE(manager->isUserAuthenticated());
+  EXPECT_EQ(manager->session(), nullptr);
+  EXPECT_FALSE(std::make_shared<VDRestClientManager>()->isUserAuthenticated());
+  ASSERT_TRUE(VDNetworkingEnvironment::setApiBaseOverride(server.baseUrl()));
+  EXPECT_EQ(std::make_shared<VDRestClientManager>()->authenticatedUserId(), "7");
+
+  // A session stored before sessions recorded their origin belongs to the marketplace's own API.
+  ASSERT_TRUE(platform::files::writeAtomically(VDRestClientManager::sessionFilePath(),
+                                               R"({"access_token":"old","user_id":"8"})"));
+  EXPECT_FALSE(std::make_shared<VDRestClientManager>()->isUserAuthenticated());
+  ASSERT_TRUE(VDNetworkingEnvironment::setApiBaseOverride(std::nullopt));
+  EXPECT_EQ(std::make_shared<VDRestClientManager>()->authenticatedUserId(), "8");
 }
 
 TEST_F(AuthenticationTest, ARiskCheckGoesThroughATransactionThenSignsIn) {

@@ -1,8 +1,11 @@
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 
 #include "Foundation/Defaults/UserDefaults.h"
 #include "Foundation/Errors/Log.h"
@@ -58,6 +61,19 @@ std::optional<std::string> environmentVariable(const std::string& name) {
 }
 
 int defaultPort(const std::string& scheme) { return scheme == "https" ? 443 : 80; }
+
+std::string lowercased(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void warnOnce(const std::string& what, const std::string& text) {
+  static std::mutex mutex;
+  static std::set<std::string> warned;
+  std::lock_guard lock(mutex);
+  if (warned.insert(what).second) platform::log::warning(kCategory, text);
+}
 
 }  // namespace
 
@@ -117,27 +133,45 @@ std::string VDNetworkingEnvironment::appSecret() {
 }
 
 bool VDNetworkingEnvironment::mayCarryCredentials(std::string_view text) {
-  auto url = platform::Url::parse(text);
-  if (!url || !url->host()) return false;
-  const std::string scheme = url->scheme();
-  const std::string host = *url->host();
-  const int port = url->port().value_or(defaultPort(scheme));
-
-  if (auto base = apiBaseOverride()) {
-    if (auto baseUrl = platform::Url::parse(*base)) {
-      const std::string baseScheme = baseUrl->scheme();
-      if (baseScheme == scheme && baseUrl->host() == host &&
-          baseUrl->port().value_or(defaultPort(baseScheme)) == port) {
-        return true;
-      }
-    }
+  auto origin = originOf(text);
+  if (!origin) return false;
+  if (auto base = apiBaseOverride(); base && originOf(*base) == origin) {
+    auto url = platform::Url::parse(*base);
+    if (url && (url->scheme() == "https" || isLoopbackHost(url->host().value_or("")))) return true;
+    warnOnce("plain http off this machine",
+             kApiBaseVariable + " is plain http to another machine: no credentials are sent there");
+    return false;
   }
-  if (scheme != "https") return false;
+  if (!origin->starts_with("https://")) return false;
   for (const auto& row : kHosts) {
     for (const char* known : {row.production, row.beta}) {
-      auto knownUrl = platform::Url::parse(known);
-      if (knownUrl && knownUrl->host() == host && port == 443) return true;
+      if (originOf(known) == origin) return true;
     }
   }
   return false;
+}
+
+std::optional<std::string> VDNetworkingEnvironment::originOf(std::string_view text) {
+  auto url = platform::Url::parse(text);
+  if (!url || !url->host() || url->host()->empty()) return std::nullopt;
+  std::string scheme = lowercased(url->scheme());
+  if (scheme != "http" && scheme != "https") return std::nullopt;
+  return scheme + "://" + lowercased(*url->host()) + ":" + std::to_string(url->port().value_or(defaultPort(scheme)));
+}
+
+std::string VDNetworkingEnvironment::apiOrigin() { return originOf(baseURLString(VDApiHost::Api)).value_or(""); }
+
+bool VDNetworkingEnvironment::isLoopbackHost(std::string_view host) {
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  if (lowercased(host) == "localhost" || host == "::1") return true;
+  // Four decimal parts, the first 127.
+  int parts = 0;
+  for (size_t start = 0; start <= host.size(); ++parts) {
+    size_t dot = std::min(host.find('.', start), host.size());
+    auto part = host.substr(start, dot - start);
+    if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    if (std::stoi(std::string(part)) > 255 || (parts == 0 && part != "127")) return false;
+    start = dot + 1;
+  }
+  return parts == 4;
 }

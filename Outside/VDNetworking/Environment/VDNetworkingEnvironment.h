@@ -20,7 +20,9 @@
 // VENDARO_APP_SECRET (default "SandboxAppSecret0000000000000000"). The secret is never logged.
 //
 // Credentials (the user's access token, the app secret) go only where mayCarryCredentials() allows: an https
-// URL whose host is one of the known hosts above, or a URL with the scheme, host and port of the override base.
+// URL whose host is one of the known hosts above, or a URL with the scheme, host and port of the override base
+// when that base is https or on this machine (plain http only to a loopback address: 127.0.0.0/8, ::1,
+// "localhost"). A session is used only with the API origin that issued it (VDRestClientManager.h).
 
 #include <optional>
 #include <string>
@@ -59,4 +61,12 @@ class VDNetworkingEnvironment {
 
   // True when the user's token or the app secret may be sent to `url` (see above).
   static bool mayCarryCredentials(std::string_view url);
+
+  // "scheme://host:port" of `url` (the port written out, scheme and host in lower case), or nothing.
+  static std::optional<std::string> originOf(std::string_view url);
+  // The origin of the API host now in use (the override base, else the selected environment's API host):
+  // where a sign-in now gets its token.
+  static std::string apiOrigin();
+  // Whether `host` names this machine: "localhost", an address in 127.0.0.0/8, or ::1.
+  static bool isLoopbackHost(std::string_view host);
 };

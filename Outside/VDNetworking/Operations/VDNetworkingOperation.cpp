@@ -221,6 +221,7 @@ void VDNetworkingOperation::cancel() {
 }
 
 void VDNetworkingOperation::handleHttpResult(platform::Result<platform::HttpResponse> result) {
+  platform::assertOnMainLoop();
   bool cancelled = false;
   {
     std::lock_guard lock(mutex_);
@@ -270,6 +271,7 @@ void VDNetworkingOperation::reportCancellation(VDNetworkingOperationError error)
 }
 
 void VDNetworkingOperation::operationDidSucceed(const platform::Ref<VDNetworkingOperationResponse>& response) {
+  platform::assertOnMainLoop();
   if (!claimOutcome()) return;
   SuccessBlock block;
   {
@@ -281,6 +283,7 @@ void VDNetworkingOperation::operationDidSucceed(const platform::Ref<VDNetworking
 }
 
 void VDNetworkingOperation::operationDidFail(const VDNetworkingOperationError& error) {
+  platform::assertOnMainLoop();
   FailureBlock block;
   {
     std::lock_guard lock(mutex_);
@@ -290,6 +293,7 @@ void VDNetworkingOperation::operationDidFail(const VDNetworkingOperationError& e
 }
 
 void VDNetworkingOperation::operationWasCancelled(const VDNetworkingOperationError& error) {
+  platform::assertOnMainLoop();
   FailureBlock block;
   {
     std::lock_guard lock(mutex_);

@@ -70,7 +70,7 @@ class VDNetworkingOperation : public platform::Object {
   bool isFinished() const;
   // Blocks until finished or `timeout` real seconds pass; true when finished. For operation-queue threads:
   // on the main loop it cannot wait (the outcome needs the main loop) and just answers isFinished().
-  bool waitUntilFinished(platform::TimeInterval timeout = 120) const;
+  [[nodiscard]] bool waitUntilFinished(platform::TimeInterval timeout = 120) const;
   // Runs `observer` on the main loop once the outcome has been reported (right away, posted, when it already
   // was). Used by the managers to let go of the operation.
   void addFinishObserver(std::function<void()> observer);

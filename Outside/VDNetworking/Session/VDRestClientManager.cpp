@@ -18,6 +18,28 @@ const std::string kCategory = "VDNetworking";
 
 platform::files::Path sessionFolder() { return platform::files::libraryDirectory() / "VDNetworking"; }
 
+std::string knownApiOrigin() {
+  auto base = VDNetworkingEnvironment::knownBaseURLString(VDApiHost::Api, VDNetworkingEnvironment::environment());
+  return VDNetworkingEnvironment::originOf(base).value_or("");
+}
+
+platform::Ref<const VDSession> withOrigin(const platform::Ref<const VDSession>& session, std::string origin) {
+  VDSession::Values values = session->values();
+  values.origin = std::move(origin);
+  return std::make_shared<VDSession>(std::move(values));
+}
+
+// False (logged) when the file that holds the token is still there.
+bool removeSessionFile(const platform::files::Path& path) {
+  if (!platform::files::exists(path)) return true;
+  auto removed = platform::files::removeItem(path);
+  if (!removed) {
+    platform::log::error(kCategory,
+                         "The stored session could not be removed: " + removed.error().localizedDescription());
+  }
+  return removed.ok();
+}
+
 platform::Ref<const VDSession> readStoredSession() {
   auto path = VDRestClientManager::sessionFilePath();
   if (!platform::files::exists(path)) return nullptr;
@@ -28,17 +50,17 @@ platform::Ref<const VDSession> readStoredSession() {
   if (!session) {
     // Never log the content: it may hold the token.
     platform::log::warning(kCategory, "The stored session could not be read; it is removed.");
-    platform::files::removeItem(path);
+    removeSessionFile(path);
     return nullptr;
   }
+  // Stored before sessions recorded their origin: it came from the marketplace's own API.
+  if (!(*session)->origin()) return withOrigin(*session, knownApiOrigin());
   return *session;
 }
 
-void writeStoredSession(const platform::files::Path& path, const platform::Ref<const VDSession>& session) {
-  if (!session) {
-    if (platform::files::exists(path)) platform::files::removeItem(path);
-    return;
-  }
+// False when the file does not hold what `session` says (the next write tries again).
+bool writeStoredSession(const platform::files::Path& path, const platform::Ref<const VDSession>& session) {
+  if (!session) return removeSessionFile(path);
   std::error_code ec;
   auto folder = path.parent_path();
   std::filesystem::create_directories(folder, ec);
@@ -46,10 +68,11 @@ void writeStoredSession(const platform::files::Path& path, const platform::Ref<c
   auto status = platform::files::writeAtomically(path, platform::json::stringify(session->toJson()));
   if (!status) {
     platform::log::error(kCategory, "The session could not be stored: " + status.error().localizedDescription());
-    return;
+    return false;
   }
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::replace, ec);
+  return true;
 }
 
 }  // namespace
@@ -103,8 +126,14 @@ std::string VDRestClientManager::appSecret() const {
 }
 
 platform::Ref<const VDSession> VDRestClientManager::session() const {
-  std::lock_guard lock(mutex_);
-  return session_;
+  platform::Ref<const VDSession> current;
+  {
+    std::lock_guard lock(mutex_);
+    current = session_;
+  }
+  // A token is never used with an origin that did not issue it.
+  if (current && current->origin() != VDNetworkingEnvironment::apiOrigin()) return nullptr;
+  return current;
 }
 
 bool VDRestClientManager::isUserAuthenticated() const {
@@ -119,6 +148,7 @@ std::optional<std::string> VDRestClientManager::authenticatedUserId() const {
 }
 
 void VDRestClientManager::setSession(platform::Ref<const VDSession> session) {
+  if (session && !session->origin()) session = withOrigin(session, VDNetworkingEnvironment::apiOrigin());
   {
     std::lock_guard lock(mutex_);
     session_ = session;
@@ -132,8 +162,13 @@ void VDRestClientManager::logoutUser() {
 }
 
 void VDRestClientManager::storeSession(platform::Ref<const VDSession> session) {
-  // The path is taken now: the data directory may change before the write runs (tests).
-  storeQueue_->async([path = sessionFilePath(), session = std::move(session)] { writeStoredSession(path, session); });
+  // The path is taken now: the data directory may change before the write runs (tests). The writes run in
+  // order on one queue, so a failed one (a session file that could not be removed at logout) is made good by
+  // the next.
+  storeQueue_->async([path = sessionFilePath(), session = std::move(session)] {
+    if (!writeStoredSession(path, session))
+      platform::log::error(kCategory, "The session store will be retried at the next change.");
+  });
 }
 
 void VDRestClientManager::flushSessionStore() {

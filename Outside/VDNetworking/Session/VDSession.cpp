@@ -28,6 +28,7 @@ boost::json::object VDSession::toJson() const {
   putOptional(out, "nickname", values_.nickname);
   putOptional(out, "device_profile_id", values_.deviceProfileId);
   if (values_.expirationDate) out["expires_at"] = platform::timeIntervalSince1970(*values_.expirationDate);
+  putOptional(out, "origin", values_.origin);
   return out;
 }
 
@@ -43,7 +44,8 @@ platform::Result<platform::Ref<VDSession>> VDSession::fromJson(const boost::json
   values.accessToken = *token;
   if (!readOptional(json, "user_id", values.userId) || !readOptional(json, "site_id", values.siteId) ||
       !readOptional(json, "nickname", values.nickname) ||
-      !readOptional(json, "device_profile_id", values.deviceProfileId)) {
+      !readOptional(json, "device_profile_id", values.deviceProfileId) ||
+      !readOptional(json, "origin", values.origin)) {
     return fail("a field has the wrong kind");
   }
   if (const auto* expires = platform::json::valueFor(json, "expires_at"); expires && !expires->is_null()) {

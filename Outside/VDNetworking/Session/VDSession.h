@@ -22,6 +22,8 @@ class VDSession : public platform::Object {
     std::optional<std::string> deviceProfileId;
     // When the token stops being valid, if the server said so.
     std::optional<platform::Date> expirationDate;
+    // The API origin that issued the token ("https://api.vendaro.com:443"); the session is used with no other.
+    std::optional<std::string> origin;
   };
 
   VDSession() = default;
@@ -33,13 +35,14 @@ class VDSession : public platform::Object {
   const std::optional<std::string>& nickname() const { return values_.nickname; }
   const std::optional<std::string>& deviceProfileId() const { return values_.deviceProfileId; }
   const std::optional<platform::Date>& expirationDate() const { return values_.expirationDate; }
+  const std::optional<std::string>& origin() const { return values_.origin; }
   const Values& values() const { return values_; }
 
   // A token and a user id: what a signed-in user has.
   bool isValid() const { return !values_.accessToken.empty() && values_.userId && !values_.userId->empty(); }
 
   // The stored form: {"access_token", "user_id", "site_id", "nickname", "device_profile_id", "expires_at"
-  // (seconds since 1970)}; absent values are left out.
+  // (seconds since 1970), "origin"}; absent values are left out.
   boost::json::object toJson() const;
   // A session from the stored form; an error when "access_token" is not a non-empty string or a field has the
   // wrong kind.

@@ -25,6 +25,14 @@ platform::Error cancelError() {
   return platform::Error(platform::kURLErrorDomain, platform::URLError::kCancelled, "cancelled");
 }
 
+// A redirect answered to a request that follows none: a bad answer, never a success.
+platform::Error redirectRefused(const platform::HttpResponse& response) {
+  platform::Error error(platform::kURLErrorDomain, platform::URLError::kBadServerResponse,
+                        "The server redirected a request that carries credentials; it was not followed.");
+  error.userInfo[platform::kErrorFailingURLStringKey] = response.url;
+  return error;
+}
+
 // Adds the user's token as `mode` asks; an error when the request must not go out.
 std::optional<platform::Error> authorize(platform::HttpRequest& request, int mode) {
   const bool required = mode == VDRestClientAuthenticationModeUser || mode == VDRestClientAuthenticationModeSignedIn;
@@ -92,10 +100,12 @@ void VDNetworkingTask::send(platform::HttpRequest request) {
   std::lock_guard lock(mutex_);
   if (cancelled_ || finished_) return;  // cancel() reports it
   const std::string url = request.url;
+  const bool refuseRedirects = !request.followRedirects;
   auto self = this->self<VDNetworkingTask>();
   httpTask_ = platform::HttpClient::shared()->send(
-      std::move(request), [self, url](platform::Result<platform::HttpResponse> result) {
+      std::move(request), [self, url, refuseRedirects](platform::Result<platform::HttpResponse> result) {
         if (result) VDNetworkingRetryAfterHandler::sharedInstance()->handleResponse(*result, url);
+        if (refuseRedirects && result && result->statusCode / 100 == 3) result = redirectRefused(*result);
         self->deliver(std::move(result));
       });
 }
@@ -198,6 +208,8 @@ platform::Ref<VDNetworkingTask> VDNetworkingSessionManager::sendRequest(platform
                                        "Credentials are sent only over https to a known API host."));
     return task;
   }
+  // Secrets in the body are for the URL that was checked, never for where a redirect points.
+  if (options.carriesCredentials) request.followRedirects = false;
   if (auto error = authorize(request, options.authenticationMode)) {
     task->fail(std::move(*error));
     return task;

@@ -33,7 +33,8 @@ struct VDNetworkingRequestOptions {
   int authenticationMode = VDRestClientAuthenticationModeNone;
   bool applyInterceptors = true;
   // The request itself carries secrets (the app secret, a password): it fails with -1013, unsent, unless
-  // VDNetworkingEnvironment::mayCarryCredentials allows its final URL.
+  // VDNetworkingEnvironment::mayCarryCredentials allows its final URL. It follows no redirect: a 3xx answer
+  // fails with NSURLErrorDomain -1011.
   bool carriesCredentials = false;
 };
 

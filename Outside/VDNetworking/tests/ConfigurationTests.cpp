@@ -185,6 +185,22 @@ TEST_F(EnvironmentTest, CredentialsGoOnlyToKnownHostsOverHttpsOrToTheOverrideBas
   for (const auto& c : cases) EXPECT_EQ(VDNetworkingEnvironment::mayCarryCredentials(c.url), c.allowed) << c.url;
 }
 
+TEST_F(EnvironmentTest, AnOverrideBaseGetsCredentialsOverPlainHttpOnlyOnThisMachine) {
+  struct Case {
+    std::string base;
+    bool allowed;
+  };
+  const std::vector<Case> cases = {
+      {"http://127.0.0.1:8080", true},    {"http://127.9.0.1:8080", true},          {"http://localhost:8080", true},
+      {"http://[::1]:8080", true},        {"https://api.example.test", true},       {"http://10.0.0.5:8080", false},
+      {"http://api.example.test", false}, {"http://127.0.0.1.evil.example", false}, {"http://1270.0.0.1", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(VDNetworkingEnvironment::setApiBaseOverride(c.base)) << c.base;
+    EXPECT_EQ(VDNetworkingEnvironment::mayCarryCredentials(c.base + "/oauth/token"), c.allowed) << c.base;
+  }
+}
+
 TEST_F(EnvironmentTest, AppCredentialsComeFromTheEnvironmentWithDefaults) {
   ::unsetenv("VENDARO_APP_ID");
   ::unsetenv("VENDARO_APP_SECRET");

@@ -84,7 +84,7 @@ class NetworkingTest : public ::testing::Test {
 
   // Runs the main loop until `done` holds (real time, bounded), then drains what is ready.
   template <class F>
-  bool runUntil(F done, double seconds = 5) {
+  [[nodiscard]] bool runUntil(F done, double seconds = 5) {
     bool ok = platform::MainLoop::main().runUntil(done, seconds);
     platform::MainLoop::main().runUntilIdle();
     return ok;

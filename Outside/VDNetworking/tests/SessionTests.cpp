@@ -80,7 +80,7 @@ TEST(VDRestClientManagerSession, DamagedOrIncompleteSessionsDoNotSignAnyoneIn) {
   }
 
   auto manager = VDRestClientManager::sharedInstance();
-  manager->setSession(std::make_shared<VDSession>(VDSession::Values{"token", std::nullopt, {}, {}, {}, {}}));
+  manager->setSession(std::make_shared<VDSession>(VDSession::Values{"token", std::nullopt, {}, {}, {}, {}, {}}));
   EXPECT_FALSE(manager->isUserAuthenticated());  // a token without a user id
   manager->setSession(makeSession("t", platform::dateByAdding(platform::Clock::now(), 60)));
   EXPECT_TRUE(manager->isUserAuthenticated());

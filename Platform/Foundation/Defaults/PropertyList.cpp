@@ -10,12 +10,17 @@
 #include <memory>
 #include <optional>
 
+#include "Foundation/Defaults/BinaryPlistReader.h"
+#include "Foundation/Text/Text.h"
+
 namespace platform {
 namespace {
 
 // Seconds from 1970-01-01 to 2001-01-01, where property-list dates count from.
 constexpr int64_t kReferenceDateOffset = 978307200;
 constexpr int kMaxDepth = 512;
+// The <plist> element and a leaf's own element, around the nesting of arrays and dictionaries.
+constexpr size_t kXmlWrapperLevels = 2;
 
 struct PlistFree {
   void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
@@ -61,13 +66,9 @@ std::optional<double> exactReferenceSeconds(plist_t node) {
   return seconds;
 }
 
-Date readDate(plist_t node) {
-  // Far beyond what a Date holds (about 292 years from 1970 either way) the value is clamped.
-  constexpr double kLimit = 9e9;
-  if (auto seconds = exactReferenceSeconds(node); seconds && std::isfinite(*seconds)) {
-    double clamped = std::clamp(*seconds, -kLimit, kLimit);
-    return fromReferenceMicros(std::llround(clamped * 1e6));
-  }
+// A date of the XML form, or nothing when it is out of range.
+std::optional<Date> readDate(plist_t node) {
+  if (auto seconds = exactReferenceSeconds(node)) return plist::dateFromReferenceSeconds(*seconds);
   int32_t seconds = 0, usec = 0;
   plist_get_date_val(node, &seconds, &usec);
   // The library truncates towards zero and hands back the fraction's magnitude, so a date before 2001 is
@@ -119,10 +120,7 @@ PlistPtr rootNode(const PropertyValue& value) {
   return PlistPtr(node ? node : plist_new_dict());
 }
 
-Error corrupt(const std::string& why) {
-  return Error(kCocoaErrorDomain, CocoaError::kPropertyListReadCorrupt,
-               "The data couldn't be read because it isn't in the correct format. (" + why + ")");
-}
+using plist::corrupt;
 
 // The key of a dictionary item. A key holding U+0000 is refused: the library stops the process when asked
 // for one, so the key is first looked at through its XML form, where such a character shows as a NUL byte.
@@ -171,8 +169,11 @@ Result<PropertyValue> fromNode(plist_t node, int depth) {
       const char* text = plist_get_string_ptr(node, &length);
       return PropertyValue(std::string(text ? text : "", text ? length : 0));
     }
-    case PLIST_DATE:
-      return PropertyValue(readDate(node));
+    case PLIST_DATE: {
+      auto date = readDate(node);
+      if (!date) return corrupt("date out of range");
+      return PropertyValue(*date);
+    }
     case PLIST_DATA: {
       uint64_t length = 0;
       const char* bytes = plist_get_data_ptr(node, &length);
@@ -215,7 +216,74 @@ Result<PropertyValue> fromNode(plist_t node, int depth) {
   return corrupt("unknown value type");
 }
 
+// How deep the elements of an XML document nest, read the way the library's parser reads it: processing
+// instructions, comments and CDATA sections are skipped, tags end at a ">" outside quotes, "<x/>" is empty.
+// Where the two could disagree it counts more, never less (a stray closing tag never goes below zero). A
+// document type with an internal subset, which a property list never has, counts as too deep.
+size_t xmlNestingDepth(std::string_view xml) {
+  constexpr size_t kTooDeep = std::numeric_limits<size_t>::max();
+  auto skipPast = [&](size_t from, std::string_view end) {
+    size_t found = xml.find(end, from);
+    return found == std::string_view::npos ? xml.size() : found + end.size();
+  };
+  // The ">" that ends a tag (or the "<" that cuts it short), outside double quotes.
+  auto tagEnd = [&](size_t from) {
+    for (size_t i = from; i < xml.size(); ++i) {
+      if (xml[i] == '"') {
+        i = xml.find('"', i + 1);
+        if (i == std::string_view::npos) return xml.size();
+      } else if (xml[i] == '>' || xml[i] == '<') {
+        return i;
+      }
+    }
+    return xml.size();
+  };
+  size_t depth = 0, deepest = 0;
+  for (size_t pos = xml.find('<'); pos < xml.size(); pos = xml.find('<', pos)) {
+    std::string_view rest = xml.substr(pos + 1);
+    if (rest.starts_with("?")) {
+      pos = skipPast(pos + 2, "?>");
+    } else if (rest.starts_with("!--")) {
+      pos = skipPast(pos + 4, "-->");
+    } else if (rest.starts_with("![CDATA[")) {
+      pos = skipPast(pos + 9, "]]>");
+    } else if (rest.starts_with("!")) {
+      size_t end = tagEnd(pos + 2);
+      if (xml.substr(pos, end - pos).find('[') != std::string_view::npos) return kTooDeep;
+      pos = end;
+    } else if (rest.starts_with("/")) {
+      if (depth > 0) --depth;
+      pos = tagEnd(pos + 2);
+    } else {
+      size_t end = tagEnd(pos + 1);
+      bool empty = end < xml.size() && xml[end] == '>' && xml[end - 1] == '/';
+      if (!empty) deepest = std::max(deepest, ++depth);
+      pos = end;
+    }
+  }
+  return deepest;
+}
+
+std::optional<std::string> unwritableReason(const PropertyValue& value, int depth) {
+  if (depth > kMaxDepth) return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+  if (const auto* text = value.get<std::string>(); text && !text::isValidUtf8(*text)) return "text that is not UTF-8";
+  if (const auto* array = value.get<PropertyValue::Array>()) {
+    for (const auto& item : *array)
+      if (auto why = unwritableReason(item, depth + 1)) return why;
+  }
+  if (const auto* dictionary = value.get<PropertyValue::Dictionary>()) {
+    for (const auto& [key, item] : *dictionary) {
+      if (!text::isValidUtf8(key)) return "a key that is not UTF-8";
+      if (key.find('\0') != std::string::npos) return "a key holding U+0000";
+      if (auto why = unwritableReason(item, depth + 1)) return why;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> unwritableReason(const PropertyValue& value) { return unwritableReason(value, 0); }
 
 std::string toBinaryPlist(const PropertyValue& value) {
   PlistPtr root = rootNode(value);
@@ -240,8 +308,11 @@ std::string toXmlPlist(const PropertyValue& value) {
 Result<PropertyValue> parsePlist(std::string_view bytes) {
   if (bytes.empty()) return corrupt("no data");
   if (bytes.size() > std::numeric_limits<uint32_t>::max()) return corrupt("too large");
+  if (bytes.starts_with("bplist")) return plist::readBinary(bytes, {.maxDepth = kMaxDepth});
+  // The library builds (and frees) the XML tree recursively: refuse deep nesting before it sees any.
+  if (xmlNestingDepth(bytes) > kMaxDepth + kXmlWrapperLevels) return corrupt("nested too deeply");
   plist_t raw = nullptr;
-  plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &raw);
+  plist_from_xml(bytes.data(), static_cast<uint32_t>(bytes.size()), &raw);
   if (!raw) return corrupt("not a property list");
   PlistPtr root(raw);
   return fromNode(raw, 0);

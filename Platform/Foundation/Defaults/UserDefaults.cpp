@@ -116,6 +116,7 @@ struct UserDefaults::State {
   void ensureLoaded(const files::Path& path) {
     if (loaded) return;
     loaded = true;
+    files::removeStaleTemporaryFiles(path);
     auto bytes = files::readFile(path);
     if (!bytes) {
       if (!bytes.error().is(kCocoaErrorDomain, CocoaError::kFileNoSuchFile))
@@ -265,6 +266,11 @@ void UserDefaults::set(const std::string& key, const PropertyValue& value) {
     return;
   }
   PropertyValue clean = value.withoutNulls();
+  // A value the file cannot give back would make the whole store unreadable after a restart.
+  if (auto why = unwritableReason(PropertyValue::Dictionary{{key, clean}})) {
+    log::error(kLogCategory, "not storing a value in " + name_ + ": " + *why);
+    return;
+  }
   {
     std::lock_guard lock(state_->mutex);
     state_->ensureLoaded(path_);
@@ -321,6 +327,7 @@ bool UserDefaults::synchronize() {
 }
 
 bool UserDefaults::writeIfDirty() {
+  assertOnQueue(*state_->queue);
   PropertyValue snapshot;
   {
     std::lock_guard lock(state_->mutex);
@@ -329,7 +336,12 @@ bool UserDefaults::writeIfDirty() {
     snapshot = state_->values;
     state_->dirty = false;
   }
-  Status written = files::writeAtomically(path_, toBinaryPlist(snapshot));
+  std::string bytes = toBinaryPlist(snapshot);
+  // Never report a write as done, nor replace a good file, when the new file would not read back.
+  auto readBack = parsePlist(bytes);
+  Status written = readBack ? files::writeAtomically(path_, bytes)
+                            : Status(Error(kCocoaErrorDomain, CocoaError::kFileWriteUnknown,
+                                           "the file would not read back: " + readBack.error().debugDescription()));
   std::lock_guard lock(state_->mutex);
   state_->lastWriteOk = written.ok();
   if (!written) {

@@ -4,7 +4,9 @@
 //
 // A store reads its file on first use; a change is in memory at once and written to the file shortly after
 // on a background queue (several changes in a row make one write), so a set never waits for the disk.
-// synchronize() writes now and waits. A damaged file reads as empty and is replaced by the next write.
+// synchronize() writes now and waits. A damaged file reads as empty and is replaced by the next write; a
+// write whose file would not read back is not made and counts as failed. Opening a store removes the
+// temporary files that an interrupted write of another process left beside it.
 // Registration defaults answer for keys that have no value; they are never written and outlive removeObject.
 // Every store is safe from any thread. After each change the store posts kUserDefaultsDidChangeNotification
 // (object: the store) on the default notification centre, on the thread that made the change.
@@ -62,7 +64,9 @@ class UserDefaults : public Object {
   std::optional<boost::json::object> dictionaryForKey(const std::string& key) const;
 
   // Stores `value`; null removes the key. Posts the change notification when the stored value changed. Nulls inside
-  // arrays and dictionaries are left out, since the file cannot hold them.
+  // arrays and dictionaries are left out, since the file cannot hold them. A key or value that the file could
+  // not give back (text that is not UTF-8, a key holding U+0000, nesting over 512 levels) is refused: logged,
+  // nothing stored, the rest of the store unharmed.
   void set(const std::string& key, const PropertyValue& value);
   void set(const std::string& key, const char* value) { set(key, PropertyValue(value)); }
   void set(const std::string& key, const std::string& value) { set(key, PropertyValue(value)); }

@@ -1,5 +1,7 @@
 #pragma once
-// A value or the Error that prevented it: never both, never neither.
+// A value or the Error that prevented it: never both, never neither. A caller that gets one looks at it:
+// the type is [[nodiscard]], so a dropped failure does not build. Where a failure may truly be ignored,
+// say why on that line.
 
 #include <utility>
 #include <variant>
@@ -9,7 +11,7 @@
 namespace platform {
 
 template <class T>
-class Result {
+class [[nodiscard]] Result {
  public:
   Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
   Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}

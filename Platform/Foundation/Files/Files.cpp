@@ -12,6 +12,8 @@
 #include <random>
 #include <sstream>
 
+#include "Foundation/Errors/Log.h"
+
 namespace platform::files {
 namespace {
 
@@ -57,12 +59,17 @@ Path libraryDirectory() { return ensured(dataDirectory() / "Library"); }
 Path cachesDirectory() { return ensured(dataDirectory() / "Library" / "Caches"); }
 Path temporaryDirectory() { return ensured(dataDirectory() / "tmp"); }
 
+namespace {
+// A temporary file of `path` is "<name>.tmp-<pid>-<n>".
+std::string temporaryPrefix(const Path& path) { return path.filename().string() + ".tmp-"; }
+}  // namespace
+
 Status writeAtomically(const Path& path, std::string_view bytes) {
   static std::atomic<uint64_t> counter{0};
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  Path tmp = path;
-  tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  Path tmp =
+      path.parent_path() / (temporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return posixError(errno, path, "cannot create");
   size_t written = 0;
@@ -90,10 +97,24 @@ Status writeAtomically(const Path& path, std::string_view bytes) {
   return success();
 }
 
+void removeStaleTemporaryFiles(const Path& path) {
+  const std::string prefix = temporaryPrefix(path);
+  const std::string ours = prefix + std::to_string(::getpid()) + "-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+    std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || name.starts_with(ours)) continue;
+    if (std::filesystem::remove(entry.path(), ec)) {
+      log::info("Files", "removed a temporary file left by an interrupted write: " + name);
+    }
+  }
+}
+
 Result<std::string> readFile(const Path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    return Error(kCocoaErrorDomain, CocoaError::kFileNoSuchFile, "The file " + path.filename().string() + " couldn't be opened.");
+    return Error(kCocoaErrorDomain, CocoaError::kFileNoSuchFile,
+                 "The file " + path.filename().string() + " couldn't be opened.");
   }
   std::ostringstream out;
   out << in.rdbuf();

@@ -24,6 +24,9 @@ Path temporaryDirectory();
 
 // Writes the whole file or nothing: a temporary file beside it, flushed, then renamed over it.
 Status writeAtomically(const Path& path, std::string_view bytes);
+// Removes the temporary files that writes of `path` left behind in another process (one killed mid-write).
+// A store calls it when it opens; the temporary files of this process's own writes are left alone.
+void removeStaleTemporaryFiles(const Path& path);
 // The file's bytes, or an error (no such file: NSCocoaErrorDomain 4).
 Result<std::string> readFile(const Path& path);
 bool exists(const Path& path);

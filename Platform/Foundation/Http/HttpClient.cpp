@@ -156,8 +156,36 @@ std::string_view schemeOf(std::string_view url) {
   return url.substr(0, colon);
 }
 
+// "scheme://host:port" of `location` read against `base` (a relative location keeps base's origin), or
+// nothing when it does not parse.
+std::optional<std::string> originOf(const std::string& base, const std::string& location) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_URL, location.c_str(), 0) != CURLUE_OK) {
+    return std::nullopt;
+  }
+  std::string origin;
+  for (auto [part, flags] :
+       {std::pair{CURLUPART_SCHEME, 0u}, {CURLUPART_HOST, 0u}, {CURLUPART_PORT, CURLU_DEFAULT_PORT}}) {
+    char* text = nullptr;
+    if (curl_url_get(url.get(), part, &text, flags) != CURLUE_OK || !text) return std::nullopt;
+    for (char* c = text; *c; ++c) origin += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    origin += part == CURLUPART_PORT ? "" : (part == CURLUPART_SCHEME ? "://" : ":");
+    curl_free(text);
+  }
+  return origin;
+}
+
+// Whether the request has a body that curl sends again when a 307 or 308 answer sends it elsewhere.
+bool sendsBody(const HttpRequest& request) {
+  const std::string& method = request.method;
+  return method == "POST" || method == "PUT" || method == "PATCH" || !request.body.empty();
+}
+
 // What is wrong with the request before anything is sent, or nothing.
 std::optional<Error> checkRequest(const HttpRequest& request) {
+  // curl reads the URL up to its first NUL: the rest would be dropped without a word.
+  if (request.url.find('\0') != std::string::npos) return urlError(URLError::kBadURL, request.url, "NUL in the URL");
   auto scheme = schemeOf(request.url);
   if (scheme.empty()) return urlError(URLError::kBadURL, request.url, "not an absolute URL");
   if (!equalsIgnoringCase(scheme, "http") && !equalsIgnoringCase(scheme, "https")) {
@@ -224,6 +252,7 @@ struct HttpTaskAccess {
   }
   // Main loop: runs the completion if it is still there.
   static void complete(HttpTask& task, Result<HttpResponse> result) {
+    assertOnMainLoop();
     auto completion = std::move(task.completion_);
     task.completion_ = nullptr;
     if (completion) completion(std::move(result));
@@ -257,9 +286,14 @@ struct Transfer {
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   HttpResponse response;
-  int blockStatus = 0;  // status of the header block being read
-  bool blockHasLocation = false;
+  int blockStatus = 0;        // status of the header block being read
+  std::string blockLocation;  // the Location of the header block being read
   bool tooLarge = false;
+  // A 307/308 answer would have sent the body to another origin: the transfer stopped at that answer.
+  bool stoppedAtRedirect = false;
+  // Set once the request is on its way (a connection is up), not while it waits for a free connection: the
+  // time-out counts from then. Connecting has its own limit of the same length, counted by curl.
+  bool sent = false;
   SteadyClock::time_point lastActivity = SteadyClock::now();
   SteadyClock::duration idleLimit{};
   curl_off_t lastDownloaded = 0;
@@ -293,18 +327,25 @@ size_t onHeader(char* data, size_t size, size_t count, void* context) {
     auto space = line.find(' ');
     transfer->blockStatus =
         space == std::string_view::npos ? 0 : std::atoi(std::string(line.substr(space + 1, 3)).c_str());
-    transfer->blockHasLocation = false;
+    transfer->blockLocation.clear();
   } else if (line.empty()) {
     int status = transfer->blockStatus;
     bool redirect = status == 300 || status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-    if (redirect && transfer->blockHasLocation && transfer->request().followRedirects) {
-      transfer->response.redirects.push_back(transfer->currentUrl());
+    if (redirect && !transfer->blockLocation.empty() && transfer->request().followRedirects) {
+      // 307 and 308 keep the method and the body; the body never goes to another origin.
+      const std::string current = transfer->currentUrl();
+      if ((status == 307 || status == 308) && sendsBody(transfer->request()) &&
+          originOf(current, transfer->blockLocation) != originOf(current, current)) {
+        transfer->stoppedAtRedirect = true;
+        return 0;  // stops the transfer; finish() answers with this redirect
+      }
+      transfer->response.redirects.push_back(current);
     }
   } else if ((line.front() == ' ' || line.front() == '\t') && !headers.empty()) {
     headers.back().second += " " + std::string(trim(line));
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
     auto name = trim(line.substr(0, colon));
-    if (equalsIgnoringCase(name, "Location")) transfer->blockHasLocation = true;
+    if (equalsIgnoringCase(name, "Location")) transfer->blockLocation = trim(line.substr(colon + 1));
     headers.emplace_back(std::string(name), std::string(trim(line.substr(colon + 1))));
   }
   return length;
@@ -330,6 +371,14 @@ int onProgress(void* context, curl_off_t, curl_off_t downloaded, curl_off_t, cur
     transfer->touch();
   }
   return 0;
+}
+
+// Called by curl right before the request goes out on a connection (new or reused).
+int onSend(void* context, char*, char*, int, int) {
+  auto* transfer = static_cast<Transfer*>(context);
+  transfer->sent = true;
+  transfer->touch();
+  return CURL_PREREQFUNC_OK;
 }
 
 // The worker thread and its curl multi handle, one for the process.
@@ -457,6 +506,10 @@ class Engine {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, onSend);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
+    // Counted by curl from when the transfer leaves the queue for a free connection.
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000)));
 
     for (auto& [name, value] : request.headers) {
       if (equalsIgnoringCase(name, "Content-Length")) continue;  // follows from the body
@@ -488,7 +541,12 @@ class Engine {
 
   void finish(Transfer& transfer, CURLcode code) {
     uint64_t id = HttpTaskAccess::id(*transfer.task);
-    if (code == CURLE_OK) {
+    if (transfer.stoppedAtRedirect) {
+      // The redirect is the answer, as when redirects are not followed.
+      transfer.response.statusCode = transfer.blockStatus;
+      transfer.response.url = transfer.currentUrl();
+      post(transfer, std::move(transfer.response));
+    } else if (code == CURLE_OK) {
       long status = 0;
       curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
       transfer.response.statusCode = static_cast<int>(status);
@@ -498,7 +556,12 @@ class Engine {
       long osErrno = 0;
       curl_easy_getinfo(transfer.easy, CURLINFO_OS_ERRNO, &osErrno);
       std::string detail = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
-      post(transfer, urlError(codeForCurl(code, osErrno, transfer.tooLarge), transfer.currentUrl(), detail));
+      int64_t urlCode = codeForCurl(code, osErrno, transfer.tooLarge);
+      // The URL's scheme was checked before sending, so unless a redirect named another scheme, curl's
+      // "unsupported protocol" is about an answer whose status line it cannot read.
+      bool redirecting = transfer.blockStatus / 100 == 3 && !transfer.blockLocation.empty();
+      if (code == CURLE_UNSUPPORTED_PROTOCOL && !redirecting) urlCode = URLError::kBadServerResponse;
+      post(transfer, urlError(urlCode, transfer.currentUrl(), detail));
     }
     drop(id);
   }
@@ -510,6 +573,7 @@ class Engine {
     auto wait = std::chrono::milliseconds(1000);
     std::vector<uint64_t> expired;
     for (auto& [id, transfer] : transfers_) {
+      if (!transfer->sent) continue;  // still waiting for a connection: curl's connect limit applies
       auto deadline = transfer->lastActivity + transfer->idleLimit;
       if (deadline <= now) {
         expired.push_back(id);

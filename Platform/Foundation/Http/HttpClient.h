@@ -12,8 +12,13 @@
 //   });
 //   task->cancel();  // the completion then gets NSURLErrorDomain -999, unless it already ran
 //
-// Only http and https are spoken, also across redirects. The request's timeout is the longest time the
-// transfer may stay without progress; it is real time (the network is real, even under the virtual clock).
+// Only http and https are spoken, also across redirects. A 307 or 308 answer that would send the request's
+// body to another origin (scheme, host, port) is not followed: it is the answer. A URL holding a NUL byte
+// fails with -1000; an answer whose status line cannot be read with -1011.
+//
+// The request's timeout is real time (the network is real, even under the virtual clock), counted from when
+// the request really goes out, never while it waits for one of the host's connections (at most 6 per host):
+// connecting may take that long, and then the transfer may stay that long without progress.
 // The fixture's reset drops every request in flight without calling its completion.
 
 #include <atomic>

@@ -4,6 +4,7 @@
 #include <deque>
 #include <thread>
 
+#include "Foundation/Errors/Log.h"
 #include "Foundation/Threads/MainLoop.h"
 
 namespace platform {
@@ -40,8 +41,8 @@ struct DispatchQueue::Shared {
   std::mutex mutex;
   std::deque<Item> items;
   unsigned width = 1;
-  unsigned running = 0;      // tasks running now
-  unsigned workers = 0;      // live worker threads
+  unsigned running = 0;  // tasks running now
+  unsigned workers = 0;  // live worker threads
   bool barrierRunning = false;
 
   // The front item may start now.
@@ -136,8 +137,27 @@ void runAndWait(DispatchQueue& q, std::function<void()> task, bool barrier) {
 }
 }  // namespace
 
-void DispatchQueue::sync(std::function<void()> task) { runAndWait(*this, std::move(task), false); }
-void DispatchQueue::barrierSync(std::function<void()> task) { runAndWait(*this, std::move(task), true); }
+void DispatchQueue::sync(std::function<void()> task) {
+  if (kind_ == Kind::Serial && isCurrent()) return runInPlace(std::move(task), "sync");
+  runAndWait(*this, std::move(task), false);
+}
+
+void DispatchQueue::barrierSync(std::function<void()> task) {
+  if (isCurrent()) return runInPlace(std::move(task), "barrierSync");
+  runAndWait(*this, std::move(task), true);
+}
+
+// The task would wait for the task that is waiting for it.
+void DispatchQueue::runInPlace(std::function<void()> task, const char* operation) {
+  assertionFailure(std::string(operation) + " on the queue \"" + label_ +
+                   "\" from its own task would never return; ran it in place");
+  task();
+}
+
+void assertOnQueue(const DispatchQueue& queue, CallSite caller) {
+  if (queue.isCurrent()) return;
+  assertionFailure(caller.description() + " must run on the queue \"" + queue.label() + "\"");
+}
 
 void DispatchQueue::after(TimeInterval delay, std::function<void()> task) {
   Weak<DispatchQueue> weak = std::static_pointer_cast<DispatchQueue>(shared_from_this());

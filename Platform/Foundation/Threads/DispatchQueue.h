@@ -24,8 +24,8 @@ class DispatchQueue : public Object {
   ~DispatchQueue() override;
 
   void async(std::function<void()> task);
-  // Runs `task` and waits for it. Calling it on a serial queue from that queue's own task deadlocks,
-  // as on the platform.
+  // Runs `task` and waits for it. Called on a serial queue from that queue's own task (a deadlock on the
+  // platform) it is a failed assertion, and the task runs at once, in place.
   void sync(std::function<void()> task);
   void barrierAsync(std::function<void()> task);
   void barrierSync(std::function<void()> task);
@@ -36,7 +36,7 @@ class DispatchQueue : public Object {
   Kind kind() const { return kind_; }
   // Waits (in real time, at most `timeout` seconds) until no queue has a task waiting or running; true when
   // all are idle. The program calls it before it ends, so that deferred writes finish first.
-  static bool waitUntilAllIdle(TimeInterval timeout);
+  [[nodiscard]] static bool waitUntilAllIdle(TimeInterval timeout);
   // True while the calling thread is running a task of this queue.
   bool isCurrent() const;
 
@@ -45,10 +45,15 @@ class DispatchQueue : public Object {
  private:
   struct Shared;
   void enqueue(std::function<void()> task, bool barrier);
+  void runInPlace(std::function<void()> task, const char* operation);
   std::string label_;
   Kind kind_;
   std::shared_ptr<Shared> shared_;
 };
+
+// For code whose contract names a queue as its thread: a failed assertion (assertionFailure, naming the
+// caller and the queue) when the calling thread is not running a task of `queue`.
+void assertOnQueue(const DispatchQueue& queue, CallSite caller = CallSite::here());
 
 // Once-only initialisation.
 using OnceFlag = std::once_flag;

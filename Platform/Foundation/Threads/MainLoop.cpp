@@ -4,8 +4,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 
+#include "Foundation/Errors/Log.h"
 #include "Foundation/Http/HttpClient.h"
 #include "Foundation/Threads/DispatchQueue.h"
 
@@ -135,8 +137,8 @@ void MainLoop::advanceBy(TimeInterval seconds) {
 }
 
 bool MainLoop::runUntil(const std::function<bool()>& done, TimeInterval timeout) {
-  auto deadline = std::chrono::steady_clock::now() +
-                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeout));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                         std::chrono::duration<double>(timeout));
   for (;;) {
     runUntilIdle();
     if (done()) return true;
@@ -215,5 +217,16 @@ void MainLoop::reset() {
 }
 
 void dispatchAsyncMain(std::function<void()> task) { MainLoop::main().post(std::move(task)); }
+
+std::string CallSite::description() const {
+  std::string path = file ? file : "";
+  return std::string(function ? function : "?") + " (" + path.substr(path.find_last_of('/') + 1) + ":" +
+         std::to_string(line) + ")";
+}
+
+void assertOnMainLoop(CallSite caller) {
+  if (MainLoop::isMainThread()) return;
+  assertionFailure(caller.description() + " must run on the main loop");
+}
 
 }  // namespace platform

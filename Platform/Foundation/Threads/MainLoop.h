@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Foundation/Time/Clock.h"
 
@@ -39,7 +40,7 @@ class MainLoop {
   // running posted work in between. On the real clock it just runs what is ready.
   void advanceBy(TimeInterval seconds);
   // Runs the loop until `done` is true or `timeout` real seconds pass; returns `done()`.
-  bool runUntil(const std::function<bool()>& done, TimeInterval timeout = 10);
+  [[nodiscard]] bool runUntil(const std::function<bool()>& done, TimeInterval timeout = 10);
   // Runs the loop until it is quiet: no HTTP request in flight, no background queue task waiting or
   // running, and nothing on the loop ready to run (timers not yet due on the platform clock don't count).
   // False when that did not happen within `timeout` real seconds.
@@ -62,5 +63,22 @@ class MainLoop {
 
 // Posts work to the main loop (from any thread).
 void dispatchAsyncMain(std::function<void()> task);
+
+// Where a call came from, filled in by the compiler when left to its default (as std::source_location,
+// which not every compiler we build with has yet).
+struct CallSite {
+  const char* function;
+  const char* file;
+  int line;
+  static constexpr CallSite here(const char* function = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
+                                 int line = __builtin_LINE()) {
+    return {function, file, line};
+  }
+  std::string description() const;  // "function (file:line)"
+};
+
+// For code whose contract names the main loop as its thread: a failed assertion (assertionFailure, naming
+// the caller) when called from another thread. A check, never a fix: the call goes on.
+void assertOnMainLoop(CallSite caller = CallSite::here());
 
 }  // namespace platform

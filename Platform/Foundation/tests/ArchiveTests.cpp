@@ -328,7 +328,7 @@ TEST(KeyedArchive, FlippedBytesNeverCrash) {
   for (size_t i = 0; i < bytes.size(); ++i) {
     std::string damaged = bytes;
     damaged[i] = static_cast<char>(damaged[i] ^ (1 << (i % 8)));
-    (void)KeyedUnarchiver::unarchiveObject(damaged, kUserClasses);
+    (void)KeyedUnarchiver::unarchiveObject(damaged, kUserClasses);  // may read or fail; must not crash
   }
 }
 

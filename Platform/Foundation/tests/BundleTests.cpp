@@ -153,7 +153,7 @@ TEST(StringsFile, DamagedInputNeverCrashes) {
     for (int flips = random() % 4; flips > 0 && !bytes.empty(); --flips)
       bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
     if (round % 3 == 0) bytes = utf16(std::u16string(bytes.begin(), bytes.end()), round % 2 == 0, true);
-    (void)platform::parseStringsFile(bytes);
+    (void)platform::parseStringsFile(bytes);  // damaged input: only that it returns matters
   }
   platform::log::setPrintLevel(platform::LogLevel::Warning);
 }

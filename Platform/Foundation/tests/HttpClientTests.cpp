@@ -209,6 +209,8 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentFail) {
       {ok, "", {}, URLError::kBadURL},
       {ok, "GET", {{"X-Token", "a\r\nX-Injected: 1"}}, URLError::kBadURL},
       {ok, "GET", {{"Bad Name", "1"}}, URLError::kBadURL},
+      // curl would read only up to the NUL and call another URL.
+      {ok + std::string("\0/../admin", 10), "GET", {}, URLError::kBadURL},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.url + " " + c.method);
@@ -217,6 +219,69 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentFail) {
     expectURLError(fetch(r), c.code, c.url);
   }
   EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, UnreadableStatusLinesAreBadServerResponses) {
+  for (std::string answer : {"HTTP/1.1 abc\r\n\r\n", "HTTP/9.9 200 OK\r\n\r\n", "garbage without a status\r\n\r\n"}) {
+    SCOPED_TRACE(answer);
+    server.route("GET", "/odd", Answer::raw(answer));
+    expectURLError(fetch(server.url("/odd")), URLError::kBadServerResponse, server.url("/odd"));
+  }
+}
+
+TEST_F(HttpClientTest, BodiesAreNeverSentAgainToAnotherOrigin) {
+  testserver::TestServer elsewhere;
+  elsewhere.route("POST", "/token", Answer::json("{}"));
+  server.route("POST", "/token", Answer::json("{}"));
+  for (int status : {307, 308}) {
+    SCOPED_TRACE(status);
+    server.route("POST", "/login", Answer::redirect(elsewhere.url("/token"), status));
+    server.route("POST", "/same", Answer::redirect("/token", status));
+    auto post = request("/login", "POST");
+    post.body = R"({"password":"secret"})";
+
+    // The redirect is the answer; the other origin never sees the body.
+    auto result = fetch(post);
+    ASSERT_TRUE(result.ok()) << result.error().debugDescription();
+    EXPECT_EQ(result->statusCode, status);
+    EXPECT_EQ(result->header("Location"), elsewhere.url("/token"));
+    EXPECT_TRUE(result->redirects.empty());
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+
+    // Within the origin the body follows, as it should.
+    post.url = server.url("/same");
+    auto same = fetch(post);
+    ASSERT_TRUE(same.ok());
+    EXPECT_EQ(same->statusCode, 200);
+    EXPECT_EQ(server.lastRequest()->body, post.body);
+  }
+  // A 302 turns the POST into a GET without the body, so it may go anywhere.
+  elsewhere.route("GET", "/token", Answer::json(R"({"ok":1})"));
+  server.route("POST", "/login", Answer::redirect(elsewhere.url("/token"), 302));
+  auto post = request("/login", "POST");
+  post.body = "x";
+  auto moved = fetch(post);
+  ASSERT_TRUE(moved.ok());
+  EXPECT_EQ(moved->statusCode, 200);
+  EXPECT_EQ(elsewhere.lastRequest()->body, "");
+}
+
+TEST_F(HttpClientTest, TimeOutCountsFromTheRealSendNotTheWaitForAConnection) {
+  // Three times the host's connections: the last third waits two answers long before it is sent.
+  server.route("GET", "/slow", Answer::json("{}").withDelay(400));
+  constexpr int kCount = 18;
+  int done = 0;
+  std::vector<int64_t> failures;
+  for (int i = 0; i < kCount; ++i) {
+    auto r = request("/slow?i=" + std::to_string(i));
+    r.timeout = 1.0;
+    HttpClient::shared()->send(std::move(r), [&](Result<HttpResponse> result) {
+      ++done;
+      if (!result.ok()) failures.push_back(result.error().code);
+    });
+  }
+  ASSERT_TRUE(MainLoop::main().runUntil([&] { return done == kCount; }, 20));
+  EXPECT_TRUE(failures.empty()) << failures.size() << " failed, the first with " << failures.front();
 }
 
 TEST_F(HttpClientTest, SlowAnswersTimeOut) {

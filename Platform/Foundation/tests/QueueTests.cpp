@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "Foundation/Errors/Log.h"
 #include "Foundation/Threads/DispatchQueue.h"
 #include "Foundation/Threads/OperationQueue.h"
 
@@ -143,4 +145,41 @@ TEST(DispatchQueueTest, WaitUntilAllIdleWaitsForWorkOnEveryQueue) {
   gate.unlock();
   EXPECT_TRUE(DispatchQueue::waitUntilAllIdle(10));
   EXPECT_TRUE(written);
+}
+
+TEST(DispatchQueueTest, SyncFromItsOwnSerialQueueIsAFailedAssertionNotADeadlock) {
+  auto q = DispatchQueue::create("self-sync");
+  std::vector<std::string> ran;
+  q->sync([&] {
+    ran.push_back("outer");
+    q->sync([&] { ran.push_back("inner"); });
+    q->barrierSync([&] { ran.push_back("barrier"); });
+  });
+  EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner", "barrier"}));
+  auto failed = platform::failedAssertions();
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_NE(failed[0].find("\"self-sync\""), std::string::npos) << failed[0];
+
+  // A concurrent queue may run a plain sync from its own task.
+  platform::clearFailedAssertions();
+  auto wide = DispatchQueue::create("wide", DispatchQueue::Kind::Concurrent, 4);
+  bool inner = false;
+  wide->sync([&] { wide->sync([&] { inner = true; }); });
+  EXPECT_TRUE(inner);
+  EXPECT_TRUE(platform::failedAssertions().empty());
+}
+
+TEST(ThreadAssertionsTest, NameTheCallerWhenCalledFromTheWrongThread) {
+  auto q = DispatchQueue::create("owner");
+  platform::assertOnMainLoop();
+  q->sync([&] { platform::assertOnQueue(*q); });
+  EXPECT_TRUE(platform::failedAssertions().empty());
+
+  q->sync([] { platform::assertOnMainLoop(); });
+  platform::assertOnQueue(*q);
+  auto failed = platform::failedAssertions();
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_NE(failed[0].find("main loop"), std::string::npos) << failed[0];
+  EXPECT_NE(failed[1].find("\"owner\""), std::string::npos) << failed[1];
+  EXPECT_NE(failed[1].find("TestBody (QueueTests.cpp:"), std::string::npos) << failed[1];
 }

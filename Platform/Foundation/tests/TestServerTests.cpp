@@ -73,6 +73,30 @@ TEST_F(TestServerTest, QueuedAnswersPlayInTurnAndTheLastRepeats) {
   EXPECT_EQ(statuses, (std::vector<int>{429, 503, 201, 201}));
 }
 
+TEST_F(TestServerTest, QueuedAnswersGoOutInArrivalOrderUnderLoad) {
+  // Each request learns which queued answer it got; the n-th request to arrive must get the n-th answer.
+  constexpr int kCount = 40;
+  std::vector<Answer> answers;
+  for (int i = 0; i < kCount; ++i) answers.push_back(Answer::text(std::to_string(i)));
+  for (int round = 0; round < 5; ++round) {
+    server.route("GET", "/turn", answers);
+    server.clearRequests();
+    std::vector<std::string> bodies(kCount);
+    int done = 0;
+    for (int i = 0; i < kCount; ++i) {
+      HttpClient::shared()->send(HttpRequest(server.url("/turn?i=" + std::to_string(i))),
+                                 [&, i](Result<HttpResponse> r) {
+                                   ++done;
+                                   if (r.ok()) bodies[i] = r->body;
+                                 });
+    }
+    ASSERT_TRUE(MainLoop::main().runUntil([&] { return done == kCount; }));
+    auto arrived = server.requests();
+    ASSERT_EQ(arrived.size(), size_t{kCount});
+    for (int n = 0; n < kCount; ++n) EXPECT_EQ(bodies[std::stoi(*arrived[n].param("i"))], std::to_string(n));
+  }
+}
+
 TEST_F(TestServerTest, HandlersAnswerFromTheRequest) {
   server.route("PUT", "/profile/*", [](const RecordedRequest& request) {
     return Answer::json(R"({"path":")" + request.path + R"(","name":")" + request.param("name").value_or("") +

@@ -4,6 +4,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -163,6 +164,103 @@ TEST(PropertyListTest, MalformedInputIsAnError) {
   }
 }
 
+// ---- hostile binary lists, assembled object by object (references and offsets 4 bytes wide) ----
+
+void appendBigEndian(std::string& out, uint64_t value, int size) {
+  for (int i = size - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::string binaryPlist(const std::vector<std::string>& objects, uint64_t top = 0) {
+  std::string out = "bplist00";
+  std::vector<uint64_t> offsets;
+  for (const auto& object : objects) offsets.push_back(out.size()), out += object;
+  const uint64_t table = out.size();
+  for (uint64_t offset : offsets) appendBigEndian(out, offset, 4);
+  out += std::string(6, '\0') + "\x04\x04";
+  appendBigEndian(out, objects.size(), 8);
+  appendBigEndian(out, top, 8);
+  appendBigEndian(out, table, 8);
+  return out;
+}
+
+std::string arrayOf(const std::vector<uint64_t>& refs) {
+  std::string out(1, static_cast<char>(0xA0 | refs.size()));
+  for (uint64_t ref : refs) appendBigEndian(out, ref, 4);
+  return out;
+}
+
+std::string dateObject(double secondsSince2001) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &secondsSince2001, sizeof bits);
+  std::string out = "\x33";
+  appendBigEndian(out, bits, 8);
+  return out;
+}
+
+// Object i is an array holding object i + 1 `width` times; the last one is the integer 1.
+std::string chainOfArrays(size_t levels, size_t width) {
+  std::vector<std::string> objects;
+  for (size_t i = 0; i < levels; ++i) objects.push_back(arrayOf(std::vector<uint64_t>(width, i + 1)));
+  objects.push_back("\x10\x01");
+  return binaryPlist(objects);
+}
+
+using namespace std::string_literals;
+
+bool isCorruptPlistError(const platform::Result<PropertyValue>& parsed) {
+  return !parsed && parsed.error().is(platform::kCocoaErrorDomain, platform::CocoaError::kPropertyListReadCorrupt);
+}
+
+TEST(PropertyListTest, HostileBinaryListsReadAsDamagedInBoundedTimeAndMemory) {
+  const double kTwoCenturies = 200.0 * 365.25 * 86400;
+  struct Case {
+    const char* label;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      // 40 levels of [next, next]: a few hundred bytes that would expand to 2^40 values.
+      {"shared children", chainOfArrays(40, 2)},
+      {"deeper than the stack", chainOfArrays(100'000, 1)},
+      {"array holding itself", binaryPlist({arrayOf({0})})},
+      {"reference past the last object", binaryPlist({arrayOf({7})})},
+      {"offset past the objects", binaryPlist({"\x10\x01"}).replace(10 + 3, 1, "\x40")},
+      {"top object missing", binaryPlist({"\x10\x01"}, 5)},
+      {"text past the objects", binaryPlist({"\x5F\x10\x7F"
+                                             "abc"})},
+      {"key that is not text", binaryPlist({"\xD1\x00\x00\x00\x01\x00\x00\x00\x01"s, "\x10\x01"})},
+      {"ASCII text that is not UTF-8", binaryPlist({"\x51\xFF"})},
+      {"date far in the future", binaryPlist({dateObject(1e12)})},
+      {"date far in the past", binaryPlist({dateObject(-kTwoCenturies - 86400)})},
+      {"date that is not a number", binaryPlist({dateObject(std::nan(""))})},
+  };
+  for (const auto& c : cases) {
+    auto parsed = platform::parsePlist(c.bytes);
+    EXPECT_TRUE(isCorruptPlistError(parsed)) << c.label;
+  }
+  // The same shapes within the limits still read.
+  auto shallow = platform::parsePlist(chainOfArrays(10, 2));
+  ASSERT_TRUE(shallow) << shallow.error().debugDescription();
+  auto late = platform::parsePlist(binaryPlist({dateObject(kTwoCenturies - 86400)}));
+  ASSERT_TRUE(late) << late.error().debugDescription();
+}
+
+TEST(PropertyListTest, DeepXmlIsRefusedBeforeTheLibraryBuildsIt) {
+  std::string deep;
+  for (int i = 0; i < 200'000; ++i) deep += "<array>";
+  for (int i = 0; i < 200'000; ++i) deep += "</array>";
+  const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\">";
+  EXPECT_TRUE(isCorruptPlistError(platform::parsePlist(head + deep + "</plist>")));
+  // Closing tags hidden in a comment or an attribute do not make the nesting look shallower.
+  std::string hidden = head;
+  for (int i = 0; i < 2'000; ++i) hidden += "<array a=\"</array>\"><!-- </array> -->";
+  EXPECT_TRUE(isCorruptPlistError(platform::parsePlist(hidden + "</plist>")));
+
+  std::string fine = head + "<!-- <array> --><dict><key>a</key><array><string>x</string><true/></array></dict>";
+  auto parsed = platform::parsePlist(fine + "</plist>");
+  ASSERT_TRUE(parsed) << parsed.error().debugDescription();
+  EXPECT_EQ(*parsed->find("a"), (PropertyValue::Array{"x", true}));
+}
+
 TEST(PropertyValueTest, ConvertsToAndFromJson) {
   auto json =
       boost::json::parse(R"({"s":"x","i":-3,"u":18446744073709551615,"d":1.5,"b":true,"n":null,"a":[1,{"k":[]}]})");
@@ -301,6 +399,44 @@ TEST(UserDefaultsTest, RegistrationDefaultsAnswerButAreNeverWritten) {
   ASSERT_TRUE(defaults->synchronize());
   EXPECT_EQ(fileContents(defaults), (PropertyValue::Dictionary{{"other", 1}}));
   EXPECT_EQ(restartedStandard()->object("theme"), std::nullopt);
+}
+
+TEST(UserDefaultsTest, ValuesTheFileCannotGiveBackAreRefusedAndTheRestSurvives) {
+  auto defaults = UserDefaults::standard();
+  defaults->set("name", "Ana");
+  PropertyValue deep = 1;
+  for (int i = 0; i < 600; ++i) deep = PropertyValue::Array{deep};
+  const std::vector<std::pair<std::string, PropertyValue>> refused = {
+      {"bad", "\xFF"},
+      {"\xFF", "fine"},
+      {std::string("a\0b", 3), "fine"},
+      {"nested", PropertyValue::Dictionary{{"inner", PropertyValue::Array{"ok", "\xC3"}}}},
+      {"deep", deep},
+  };
+  for (const auto& [key, value] : refused) {
+    platform::log::clear();
+    defaults->set(key, value);
+    EXPECT_EQ(defaults->object(key), std::nullopt);
+    EXPECT_TRUE(platform::log::containsText("not storing a value")) << key;
+  }
+  ASSERT_TRUE(defaults->synchronize());
+  auto after = restartedStandard();
+  EXPECT_EQ(after->dictionaryRepresentation(), (PropertyValue::Dictionary{{"name", "Ana"}}));
+}
+
+TEST(UserDefaultsTest, OpeningAStoreRemovesTemporaryFilesOfInterruptedWrites) {
+  auto path = UserDefaults::standard()->filePath();
+  UserDefaults::dropInMemoryStores();
+  std::filesystem::create_directories(path.parent_path());
+  auto stale = path.parent_path() / (path.filename().string() + ".tmp-999999999-0");
+  auto otherStore = path.parent_path() / "other.plist.tmp-999999999-0";
+  for (const auto& file : {stale, otherStore}) ASSERT_TRUE(files::writeAtomically(file, std::string(256 << 10, 'x')));
+
+  UserDefaults::standard()->set("k", 1);
+  EXPECT_FALSE(files::exists(stale));
+  EXPECT_TRUE(files::exists(otherStore));
+  ASSERT_TRUE(UserDefaults::standard()->synchronize());
+  EXPECT_EQ(restartedStandard()->integerForKey("k"), 1);
 }
 
 TEST(UserDefaultsTest, DamagedFileReadsAsEmptyAndIsReplacedOnTheNextWrite) {

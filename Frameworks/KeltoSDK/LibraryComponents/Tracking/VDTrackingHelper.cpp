@@ -1,5 +1,6 @@
 #include "KeltoSDK/LibraryComponents/Tracking/VDTrackingHelper.h"
 
+#include "Foundation/Errors/Log.h"
 #include "KeltoSDK/LibraryComponents/GA/VDSiteConfigManager.h"
 #include "KeltoSDK/LibraryComponents/Tracking/VDGAGlobalDimensionsBuilder.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
@@ -23,6 +24,9 @@ void VDTrackingHelper::trackPageOnGAWithScreenNameAndCustomDimensions(
   facade->setTrackingKeys(configManager->trackingKeys());
   const std::string site = VDCoreUserDefaults::coreUserDefaults()->siteId().value_or("");
   auto config = configManager->siteConfigForSiteId(site);
-  facade->trackScreenWithPath(screenName, site, VDRestClientManager::sharedInstance()->authenticatedUserId(),
-                              config ? config->sampleRate() : std::nullopt, customDimensions);
+  auto tracked =
+      facade->trackScreenWithPath(screenName, site, VDRestClientManager::sharedInstance()->authenticatedUserId(),
+                                  config ? config->sampleRate() : std::nullopt, customDimensions);
+  if (!tracked)
+    platform::log::warning("VDTrackingHelper", "page not tracked: " + tracked.error().localizedDescription());
 }
