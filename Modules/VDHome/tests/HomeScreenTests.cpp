@@ -194,6 +194,48 @@ TEST_F(HomeTest, ItemTapsRouteThePermalinkAndFavouritesRollBackOnFailure) {
   EXPECT_NE(std::find(paths.begin(), paths.end(), "/home/tap"), paths.end());
 }
 
+TEST_F(HomeTest, ALongPressOnAnItemOffersFavouriteAndShare) {
+  signIn();
+  Json shared = item(1);
+  shared.as_object()["url_share"] = "https://articulo.vendaro.com.ar/VDA1";
+  server.route("GET", kHomes, Answer::json(feed({banner(), mosaic("m", {shared, item(2)}, std::nullopt)})));
+  server.route("POST", "/users/me/bookmarks", Answer::json("{}", 201));
+  showHome();
+  ASSERT_TRUE(settle());
+  auto collection = home->collectionView();
+  auto menu = home->contextualMenu();
+  ASSERT_TRUE(menu);
+  auto first = std::dynamic_pointer_cast<VDHomeItemMosaicView>(collection->cellForItemAt({1, 0}));
+  ASSERT_TRUE(first);
+  platform::Point onItem{first->frame().midX(), first->frame().midY()};
+
+  // On the banner: no menu, and scrolling is back on.
+  menu->longPressBeganAtPoint(platform::Point{10, 10});
+  EXPECT_FALSE(menu->isShowing());
+  EXPECT_TRUE(collection->isScrollEnabled());
+
+  menu->longPressBeganAtPoint(onItem);
+  ASSERT_TRUE(menu->isShowing());
+  EXPECT_FALSE(collection->isScrollEnabled());
+  ASSERT_EQ(menu->items().size(), 2u);
+  EXPECT_EQ(menu->items()[0]->imageName(), "vdhome_ic_fav_off");
+  EXPECT_FALSE(menu->items()[0]->isSelected());
+  ASSERT_TRUE(menu->selectItemAtIndex(0));  // favourite on
+  EXPECT_TRUE(collection->isScrollEnabled());
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(VDBookmarksManager::sharedBookmarksInstance()->isAFavorite(std::string("VDA1")));
+
+  menu->longPressBeganAtPoint(onItem);
+  EXPECT_EQ(menu->items()[0]->imageName(), "vdhome_ic_fav_on");
+  ASSERT_TRUE(menu->selectItemAtIndex(1));  // share
+  driver->settle();
+  auto share = std::dynamic_pointer_cast<platform::ActivityViewController>(home->presentedViewController());
+  ASSERT_TRUE(share);
+  EXPECT_EQ(share->excludedActivityTypes(), kVDHomeShareExcludedActivities);
+  auto paths = eventPaths();
+  EXPECT_NE(std::find(paths.begin(), paths.end(), "/home/contextual_menu/share"), paths.end());
+}
+
 TEST_F(HomeTest, TheCartButtonFollowsTheCartAvailability) {
   server.route("GET", kHomes, Answer::json(feed({})));
   showHome();

@@ -11,6 +11,7 @@
 #include "VDAnalytics/Facade/VDAnalyticsFacade.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksItemId.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
+#include "VDMyBookmarks/Utils/VDMyBookmarksItemUtils.h"
 #include "VDMyBookmarks/Utils/VDMyBookmarksSupport.h"
 #include "VDMyBookmarks/ViewControllers/VDMyBookmarksViewController.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
@@ -18,6 +19,7 @@
 #include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDRegistration/Flow/VDRegistrationFlowConfiguration.h"
 #include "VDUI/ErrorView/VDGenericErrorView.h"
+#include "VDUI/Snackbar/VDSnackbar.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -184,6 +186,33 @@ TEST_F(MyBookmarksTest, AFailedPageShowsTheErrorAndALogoutShowsTheLoginView) {
   EXPECT_FALSE(screen->loginView()->superview());
 }
 
+TEST_F(MyBookmarksTest, AddToCartShowsARetrySnackbarThatAddsTheSameItem) {
+  signIn();
+  Json withCart = entry(7);
+  withCart.as_object()["actions"] = {{"add_to_cart", {{"label", "Agregar"}}}};
+  server.route("GET", kList,
+               Answer::json(platform::json::stringify(Json{{"paging", {{"total", 1}}}, {"results", {withCart}}})));
+  server.route("POST", "/carts/items", {Answer::json(R"({"display_message": "Sin stock"})", 409),
+                                        Answer::json(R"({"info": {"badge_icon": {"label": "1"}}})")});
+  server.route("GET", "/carts/info", Answer::json(R"({"badge_icon": {"label": "0"}})"));
+  show();
+  ASSERT_TRUE(settle());
+  auto cell = std::dynamic_pointer_cast<VDMyBookmarksCell>(screen->tableView()->cellForRowAt({0, 0}));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->buttonActions()->title(), "Agregar");
+  ASSERT_TRUE(cell->buttonActions()->simulateTap());
+  EXPECT_FALSE(cell->buttonActions()->isEnabled());  // once per tap until the answer
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(cell->buttonActions()->isEnabled());
+  auto snackbar = VDSnackbar::currentSnackbar();
+  ASSERT_TRUE(snackbar);
+  EXPECT_EQ(snackbar->title(), "Sin stock");
+  snackbar->actionButtonBlock()();
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(server.requestCount("POST", "/carts/items"), 2u);
+  EXPECT_EQ(server.lastRequest()->body, R"({"item_id":"VDA7","quantity":1})");
+}
+
 TEST(MyBookmarksItem, ReadsTheEntryAndItsEnumerations) {
   auto empty = item("{}");
   EXPECT_FALSE(empty->itemId || empty->price || empty->bids);
@@ -243,6 +272,36 @@ TEST(MyBookmarksStrategy, KeepsOneItemPerIdAndChecksIndexes) {
   EXPECT_EQ(strategy->numberOfFavoritesItems(), 3u);
   strategy->removeFavoritesFromItemsIdArray({"A", "B"});
   EXPECT_EQ(strategy->numberOfFavoritesItems(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MyBookmarksItemUtils, SubtitlesByVertical) {
+  auto entry = [](const char* json) { return VDMyBookmarksItem(platform::json::parse(json).value()); };
+  VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDA");
+  const auto motors = entry(R"({"vertical": "MOT", "attributes": [{"id": "VDA-YEAR", "value_name": "2015"},
+      {"id": "VDA-KMTS", "value_name": "5000 km"}, {"id": "X-YEAR", "value_name": "2016"}]})");
+  EXPECT_EQ(VDMyBookmarksItemUtils::extraInfoForItem(motors), "2016 | 5.000 Km");
+  EXPECT_FALSE(VDMyBookmarksItemUtils::extraInfoForItem(entry(R"({"vertical": "MOT",
+      "attributes": [{"id": "VDA-KMTS", "value_name": "5000"}]})")));
+  const auto estate = entry(R"({"vertical": "RES", "attributes": [{"id": "VDA-MTRS", "value_name": "80.5"},
+      {"id": "VDA-AMBQTY", "value_name": "3"}, {"id": "VDA-OPERACION", "value_name": "Venta"}]})");
+  EXPECT_EQ(VDMyBookmarksItemUtils::extraInfoForItem(estate), "80 m² | 3 amb | Venta");
+  EXPECT_FALSE(VDMyBookmarksItemUtils::extraInfoForItem(entry(R"({"vertical": "RES",
+      "attributes": [{"id": "VDA-MTRS", "value_name": "80"}, {"id": "VDA-OPERACION", "value_name": "Venta"}]})")));
+  EXPECT_FALSE(VDMyBookmarksItemUtils::extraInfoForItem(entry(R"({"vertical": "SRV"})")));
+  auto sold = [&](const char* bids) {
+    return VDMyBookmarksItemUtils::extraInfoForCoreItem(
+        entry((std::string(R"({"vertical": "CORE", "sold_quantity": )") + bids + "}").c_str()));
+  };
+  EXPECT_EQ(sold("1"), "1 " + VDMyBookmarksStringProvider::localizedString("ItemUtilsVendido"));
+  EXPECT_EQ(sold("2"), "2 " + VDMyBookmarksStringProvider::localizedString("ItemUtilsVendidos"));
+  EXPECT_EQ(VDMyBookmarksItemUtils::extraInfoForItem(entry(R"({"vertical": "CORE", "buying_mode": "auction"})")),
+            VDMyBookmarksStringProvider::localizedString("Subasta"));
+  VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDV");
+  EXPECT_EQ(VDMyBookmarksItemUtils::extraInfoForItem(motors), "2015");  // the first year alone
 }
 
 }  // namespace
