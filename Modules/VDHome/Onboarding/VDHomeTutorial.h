@@ -7,23 +7,27 @@
 // and no session → the tutorial. Finish dismisses the onboarding and posts "TutorialFinished"; so does any
 // other close of the onboarding (the login or sign-up screen it pushed closing it), once.
 //
-// VDHomeTutorialViewController: the tutorial for a signed-out user, one call-to-action page
-// (VDHomeTutorialStepCallToActionViewController: sign up by e-mail "kelto://registration?flow=onboarding&
+// VDHomeTutorialViewController: the tutorial pager, one page per step of VDHomeTutorialConfigService (for a
+// signed-out user the call-to-action page: sign up by e-mail "kelto://registration?flow=onboarding&
 // site_id=<site>&user_identified=NO", sign up with the social network "kelto://register/facebook", log in
 // "kelto://login?show_register_button=NO", and the terms text, whose links open outside the app only when
-// they are http(s)) and a close button that finishes the onboarding. Buttons route through the onboarding's
-// own navigation stack. Main loop only.
+// they are http(s)). Buttons route through the onboarding's own navigation stack. Main loop only.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
 #include "UI/Controls/Button.h"
 #include "UI/Controls/ImageView.h"
 #include "UI/Controls/Label.h"
+#include "UI/Controls/PageControl.h"
 #include "UI/Screens/NavigationController.h"
+#include "UI/Screens/PageViewController.h"
 #include "VDHome/Onboarding/VDHomeCountry.h"
+#include "VDHome/Onboarding/VDHomeTutorialSteps.h"
 #include "VDHome/Views/Sections/VDHomeBaseSectionView.h"
 
 inline const std::string kVDHomeTutorialFinishedNotification = "TutorialFinished";
@@ -78,13 +82,43 @@ class VDHomeTutorialNavigationViewController : public platform::NavigationContro
   bool finishedPosted_ = false;
 };
 
-class VDHomeTutorialStepCallToActionViewController : public VDViewController {
+// One page of the tutorial: the step's title and caption (the caption hidden when the step has none).
+class VDHomeTutorialStepViewController : public VDViewController {
+  VD_OBJECT(VDHomeTutorialStepViewController)
+
+ public:
+  VDHomeTutorialStepViewController() = default;
+  explicit VDHomeTutorialStepViewController(platform::Ref<VDHomeTutorialStepModel> model);
+  // "/ONBOARDING/<STEP NAME>/"
+  std::string screenName() override;
+  bool shouldTrackPageView() override { return false; }
+  const platform::Ref<VDHomeTutorialStepModel>& getStepModel() const { return stepModel_; }
+  void setRoutingDelegate(std::weak_ptr<VDHomeRoutingDelegate> delegate) { delegate_ = std::move(delegate); }
+  int index() const { return index_; }
+  void setIndex(int index) { index_ = index; }
+  const platform::Ref<platform::Label>& titleLabel() const { return title_; }
+  const platform::Ref<platform::Label>& descriptionLabel() const { return description_; }
+  void trackStepOnGA();
+
+ protected:
+  void viewDidLoad() override;
+  void route(const std::string& link);
+
+ private:
+  platform::Ref<VDHomeTutorialStepModel> stepModel_;
+  std::weak_ptr<VDHomeRoutingDelegate> delegate_;
+  int index_ = 0;
+  platform::Ref<platform::Label> title_, description_;
+};
+
+// The call-to-action page: sign up by e-mail, sign up with the social network, log in, and the terms text.
+// A button without a text is hidden.
+class VDHomeTutorialStepCallToActionViewController : public VDHomeTutorialStepViewController {
   VD_OBJECT(VDHomeTutorialStepCallToActionViewController)
 
  public:
   VDHomeTutorialStepCallToActionViewController() = default;
-  void setRoutingDelegate(std::weak_ptr<VDHomeRoutingDelegate> delegate) { delegate_ = std::move(delegate); }
-  std::string screenName() override { return "/ONBOARDING/REGISTRATION_LOGIN/"; }
+  explicit VDHomeTutorialStepCallToActionViewController(platform::Ref<VDHomeTutorialStepModel> model);
 
   const platform::Ref<platform::Button>& registerMailButton() const { return registerMail_; }
   const platform::Ref<platform::Button>& registerFBButton() const { return registerFB_; }
@@ -97,30 +131,62 @@ class VDHomeTutorialStepCallToActionViewController : public VDViewController {
   void viewDidLoad() override;
 
  private:
-  void route(const std::string& link);
-
-  std::weak_ptr<VDHomeRoutingDelegate> delegate_;
-  platform::Ref<platform::Label> title_, description_, terms_;
+  std::map<std::string, std::string> actions_;
+  platform::Ref<platform::Label> terms_;
   platform::Ref<platform::Button> registerMail_, registerFB_, login_;
 };
 
-class VDHomeTutorialViewController : public VDViewController {
+// The pager: one page per step, a page control, and a skip button ("tutorial.skip", "tutorial.close" on the
+// last page). Skip goes to the last page; close (or a tutorial without steps) finishes the onboarding.
+class VDHomeTutorialViewController : public VDViewController,
+                                     public VDHomeRoutingDelegate,
+                                     public platform::PageViewControllerDataSource,
+                                     public platform::PageViewControllerDelegate {
   VD_OBJECT(VDHomeTutorialViewController)
 
  public:
   VDHomeTutorialViewController() = default;
   static platform::Ref<VDHomeTutorialViewController> initWithRoutingDelegate(
       const std::shared_ptr<VDHomeTutorialNavigationViewController>& delegate);
-  std::string screenName() override { return "/ONBOARDING/REGISTRATION_LOGIN/"; }
-  const platform::Ref<VDHomeTutorialStepCallToActionViewController>& callToAction() const { return page_; }
-  const platform::Ref<platform::Button>& closeButton() const { return close_; }
+  bool shouldTrackPageView() override { return false; }
+
+  const std::vector<platform::Ref<VDHomeTutorialStepViewController>>& pages() const { return pages_; }
+  platform::Ref<VDHomeTutorialStepViewController> currentViewController() const;
+  platform::Ref<VDHomeTutorialStepViewController> stepViewControllerByIndex(int index) const;
+  const platform::Ref<platform::PageViewController>& pageViewController() const { return pager_; }
+  const platform::Ref<platform::Button>& skipButton() const { return skip_; }
+  const platform::Ref<platform::PageControl>& pageControl() const { return pageControl_; }
+  void dismissTutorial();
+
+  void routeWithUrl(const platform::Url& url) override;
+  void presentWithUrl(const platform::Url& url) override {}
+  platform::Ref<platform::ViewController> viewControllerBefore(platform::PageViewController&,
+                                                              platform::ViewController& page) override;
+  platform::Ref<platform::ViewController> viewControllerAfter(platform::PageViewController&,
+                                                             platform::ViewController& page) override;
+  void willTransitionToViewControllers(platform::PageViewController&,
+                                       const std::vector<platform::Ref<platform::ViewController>>& pending) override;
+  void didFinishAnimating(platform::PageViewController&, bool, const std::vector<platform::Ref<platform::ViewController>>&,
+                          bool) override;
 
  protected:
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
 
  private:
+  void didChangePage();
+  void changePageWithIndex(int index);
+  std::string skipButtonTitleForViewController(const platform::Ref<VDHomeTutorialStepViewController>& page) const;
+  void showBackground(platform::ImageView& view, const platform::Ref<VDHomeTutorialStepViewController>& page) const;
+
   std::weak_ptr<VDHomeTutorialNavigationViewController> navigation_;
-  platform::Ref<VDHomeTutorialStepCallToActionViewController> page_;
-  platform::Ref<platform::Button> close_;
+  std::vector<platform::Ref<VDHomeTutorialStepModel>> steps_;
+  std::vector<platform::Ref<VDHomeTutorialStepViewController>> pages_;
+  platform::Ref<platform::PageViewController> pager_;
+  platform::Ref<platform::PageControl> pageControl_;
+  platform::Ref<platform::Button> skip_;
+  platform::Ref<platform::ImageView> backgroundImage_, nextBackgroundImage_;
+  bool isChangingPage_ = false;
+  int lastPageIndex_ = 0;
 };

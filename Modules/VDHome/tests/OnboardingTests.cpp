@@ -3,6 +3,7 @@
 #include "HomeTestSupport.h"
 #include "UI/Application/Application.h"
 #include "VDHome/Onboarding/VDHomeTutorial.h"
+#include "VDHome/Utils/VDHomeUtils.h"
 
 namespace hometest {
 namespace {
@@ -48,14 +49,23 @@ TEST_F(OnboardingTest, AMappedCountryStoresTheSiteAndShowsTheTutorialThatCloses)
   auto tutorial = std::dynamic_pointer_cast<VDHomeTutorialViewController>(onboarding->topViewController());
   ASSERT_TRUE(tutorial);
 
+  ASSERT_EQ(tutorial->pages().size(), 1u);  // the call-to-action page alone
+  auto page = std::dynamic_pointer_cast<VDHomeTutorialStepCallToActionViewController>(tutorial->currentViewController());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->screenName(), "/ONBOARDING/REGISTRATION_LOGIN/");
+  EXPECT_FALSE(page->registerFBButton()->isHidden());
+  EXPECT_FALSE(page->termsLabel()->isHidden());
+  EXPECT_TRUE(tutorial->pageControl()->isHidden() || tutorial->pageControl()->numberOfPages() == 1);
+
   // The e-mail sign-up opens inside the onboarding with the stored site.
-  ASSERT_TRUE(tutorial->callToAction()->registerMailButton()->simulateTap());
+  ASSERT_TRUE(page->registerMailButton()->simulateTap());
   driver->settle();
   auto signUp = onboarding->topViewController();
   ASSERT_EQ(signUp->className(), "VDRegistrationInitialViewController");
   ASSERT_TRUE(driver->goBack());
 
-  ASSERT_TRUE(tutorial->closeButton()->simulateTap());
+  EXPECT_EQ(tutorial->skipButton()->title(), VDHomeUtils::localizedString("tutorial.close"));
+  ASSERT_TRUE(tutorial->skipButton()->simulateTap());
   driver->settle();
   EXPECT_FALSE(home->presentedViewController());
   EXPECT_EQ(finishedCount, 1);
@@ -85,6 +95,34 @@ TEST_F(OnboardingTest, WithoutAnAnswerTheUserPicksTheCountry) {
   // Signed in: the onboarding closes without the tutorial.
   EXPECT_FALSE(home->presentedViewController());
   EXPECT_EQ(finishedCount, 1);
+}
+
+TEST(HomeTutorialSteps, SignedOutOneCallToActionStepSignedInNone) {
+  VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDA");
+  auto steps = VDHomeTutorialConfigService::sharedInstance()->steps();
+  ASSERT_EQ(steps.size(), 1u);
+  const auto& step = *steps.front();
+  EXPECT_EQ(step.name, "registration_login");
+  EXPECT_EQ(step.type, kVDHomeTutorialStepCallToAction);
+  EXPECT_FALSE(step.image);  // the social-network option leaves the picture out
+  ASSERT_TRUE(step.tyc);
+  auto actions = step.actions();
+  ASSERT_TRUE(actions);
+  EXPECT_EQ(actions->count("button-reg-fb"), 1u);
+  // An informative name gets type 0 and no buttons; an unknown one gives no step.
+  VDHomeTutorialStepFactory factory;
+  auto info = factory.createModelForStepNameWithOptions("discover", {});
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->type, kVDHomeTutorialStepInfo);
+  EXPECT_FALSE(info->actions());
+  EXPECT_EQ(info->image, "vdhome_tutorial_discover");
+  EXPECT_FALSE(factory.createModelForStepNameWithOptions("nope", {}));
+
+  VDSession::Values values;
+  values.accessToken = "t";
+  values.userId = "1";
+  VDRestClientManager::sharedInstance()->setSession(std::make_shared<VDSession>(values));
+  EXPECT_TRUE(VDHomeTutorialConfigService::sharedInstance()->steps().empty());
 }
 
 TEST(HomeCountry, TheLanguageOfTheListFollowsTheFirstPreferredLanguage) {
