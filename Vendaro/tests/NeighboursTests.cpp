@@ -83,16 +83,19 @@ TEST_F(Neighbours, CountersFeedTheNotificationsTabAndTheIconBadge) {
   for (const char* body : {R"({"counters": {"news": "many"}})", R"({"counters": [4]})", R"(["news", 9])"}) {
     server.removeAllRoutes();
     server.route("GET", kUserProfileSetupPath, Answer::json(body));
+    // The count is read before the fetch: its request may reach the server before the next statement runs.
+    size_t before = profileRequests();
     NotificationsManager::instance()->fetchCounters();
-    settle(profileRequests() + 1);
+    settle(before + 1);
     EXPECT_EQ(NotificationsConfig::instance()->unreadNewsCount(), 4u) << body;
     EXPECT_EQ(notificationsTabBadge(*delegate), "4") << body;
   }
 
   server.removeAllRoutes();
   server.route("GET", kUserProfileSetupPath, Answer::json(R"({"counters": {"news": 0}})"));
+  size_t before = profileRequests();
   NotificationsManager::instance()->fetchCounters();
-  settle(profileRequests() + 1);
+  settle(before + 1);
   EXPECT_EQ(notificationsTabBadge(*delegate), std::nullopt);
   EXPECT_EQ(Application::shared()->applicationIconBadgeNumber(), 0);
 }
