@@ -112,7 +112,8 @@ void VDHomeViewController::setupLayout() {
   collectionView_->registerSupplementaryViewClass(platform::kCollectionElementKindSectionFooter,
                                                   kVDHomeBlankFooterIdentifier,
                                                   [] { return std::make_shared<platform::CollectionReusableView>(); });
-  collectionView_->setDataSource(std::static_pointer_cast<platform::CollectionViewDataSource>(self<VDHomeViewController>()));
+  collectionView_->setDataSource(
+      std::static_pointer_cast<platform::CollectionViewDataSource>(self<VDHomeViewController>()));
   collectionView_->setDelegate(std::static_pointer_cast<platform::CollectionViewDelegate>(
       std::static_pointer_cast<platform::WaterfallLayoutDelegate>(self<VDHomeViewController>())));
   view()->addSubview(collectionView_);
@@ -195,8 +196,8 @@ void VDHomeViewController::setupBookmarksLongPressRecognizer() {
   auto me = self<VDHomeViewController>();
   contextualMenu_ = std::make_shared<VDContextualMenu>(std::static_pointer_cast<VDContextualMenuDataSource>(me),
                                                        std::static_pointer_cast<VDContextualMenuDelegate>(me));
-  collectionView_->addGestureRecognizer(
-      contextualMenu_->gestureRecognizerWithDelegate(std::static_pointer_cast<platform::GestureRecognizerDelegate>(me)));
+  collectionView_->addGestureRecognizer(contextualMenu_->gestureRecognizerWithDelegate(
+      std::static_pointer_cast<platform::GestureRecognizerDelegate>(me)));
 }
 
 // ---- Long-press menu ----
@@ -244,9 +245,9 @@ void VDHomeViewController::contextualMenuDidSelectItemAtIndexAtPoint(VDContextua
     cell->changeBookmark();
   } else if (index == 1 && cell->urlShare()) {
     VDHomeKeltodataTrackManager::trackEventWithPathAndItemId("/home/contextual_menu/share", cell->itemId());
-    presentViewController(shareWithTitleAndUrlShareAndPicture(cell->title().value_or(""), *cell->urlShare(),
-                                                              cell->imageView()->image()),
-                          true);
+    presentViewController(
+        shareWithTitleAndUrlShareAndPicture(cell->title().value_or(""), *cell->urlShare(), cell->imageView()->image()),
+        true);
   }
 }
 
@@ -270,8 +271,7 @@ double VDHomeViewController::minutesSinceLastTimeAppEnteredBackground() const {
 void VDHomeViewController::updateHomeIfNeeded() {
   auto siteId = storedSiteId();
   if (!siteId || !isViewLoaded()) return;
-  bool due = siteId != lastSiteId_ ||
-             minutesSinceLastTimeAppEnteredBackground() >= kVDHomeReloadMinutesInBackground ||
+  bool due = siteId != lastSiteId_ || minutesSinceLastTimeAppEnteredBackground() >= kVDHomeReloadMinutesInBackground ||
              isUserAuthenticated_ != userAuthenticated();
   if (due) {
     lastSiteId_ = siteId;
@@ -284,7 +284,8 @@ void VDHomeViewController::updateHomeIfNeeded() {
 }
 
 void VDHomeViewController::showTutorial() {
-  auto tutorial = std::dynamic_pointer_cast<platform::ViewController>(platform::Class::create(kVDHomeTutorialClassName));
+  auto tutorial =
+      std::dynamic_pointer_cast<platform::ViewController>(platform::Class::create(kVDHomeTutorialClassName));
   if (!tutorial) return;
   presentViewController(tutorial, false);
 }
@@ -443,7 +444,8 @@ void VDHomeViewController::addSectionsAndItemsWithModel(const VDHomeModel& model
   nextPage_.reset();
   if (!model.sections) return;
   auto last = sections_.empty() ? nullptr : sections_.back();
-  auto lastMosaic = last && last->type == kVDHomeSectionTypeItemMosaic ? last->modelAs<VDHomeItemMosaicModel>() : nullptr;
+  auto lastMosaic =
+      last && last->type == kVDHomeSectionTypeItemMosaic ? last->modelAs<VDHomeItemMosaicModel>() : nullptr;
   std::vector<int> newSections;
   std::vector<platform::IndexPath> newRows;
   for (const auto& section : *model.sections) {
@@ -534,7 +536,7 @@ int VDHomeViewController::numberOfItemsInSection(platform::CollectionView&, int 
 }
 
 platform::Ref<platform::CollectionViewCell> VDHomeViewController::cellForItemAt(platform::CollectionView& collection,
-                                                                               const platform::IndexPath& indexPath) {
+                                                                                const platform::IndexPath& indexPath) {
   const auto& section = sections_[static_cast<size_t>(indexPath.section)];
   if (firstOfficialStoreCarousel_ && section->type == kVDHomeSectionTypeCardCarousel) {
     if (auto carousel = section->modelAs<VDHomeCardCarouselModel>()) {
@@ -558,8 +560,9 @@ platform::Ref<platform::CollectionReusableView> VDHomeViewController::viewForSup
   if (kind != platform::kCollectionElementKindSectionFooter) return nullptr;
   if (indexPath.section + 1 != static_cast<int>(sections_.size()))
     return collection.dequeueReusableSupplementaryView(kind, kVDHomeBlankFooterIdentifier, indexPath);
-  auto footer = std::dynamic_pointer_cast<VDHomeSpinnerCollectionReusableView>(collection.dequeueReusableSupplementaryView(
-      kind, VDHomeSpinnerCollectionReusableView::staticClassName(), indexPath));
+  auto footer =
+      std::dynamic_pointer_cast<VDHomeSpinnerCollectionReusableView>(collection.dequeueReusableSupplementaryView(
+          kind, VDHomeSpinnerCollectionReusableView::staticClassName(), indexPath));
   VDHomeKeltodataTrackManager::trackEventWithPath("/home/scroll");
   spinnerReusableView_ = footer;
   if (!footer) return footer;

@@ -52,9 +52,10 @@ inline constexpr double kVDHomePagingScreens = 1.7;
 inline const std::string kVDHomeTutorialClassName = "VDHomeTutorialNavigationViewController";
 // Never offered on the share sheet of an item.
 inline const std::vector<std::string> kVDHomeShareExcludedActivities = {
-    "ActivityTypePostToWeibo",       platform::kActivityTypePrint,   "ActivityTypeAssignToContact",
-    platform::kActivityTypeSaveToCameraRoll, "ActivityTypeAddToReadingList", "ActivityTypePostToFlickr",
-    "ActivityTypePostToVimeo",       "ActivityTypePostToTencentWeibo"};
+    "ActivityTypePostToWeibo",      platform::kActivityTypePrint,
+    "ActivityTypeAssignToContact",  platform::kActivityTypeSaveToCameraRoll,
+    "ActivityTypeAddToReadingList", "ActivityTypePostToFlickr",
+    "ActivityTypePostToVimeo",      "ActivityTypePostToTencentWeibo"};
 
 class VDHomeViewController : public VDViewController,
                              public VDHomeSectionDelegate,
@@ -115,7 +116,7 @@ class VDHomeViewController : public VDViewController,
   bool gestureRecognizerShouldBegin(platform::GestureRecognizer& recognizer) override;
   bool contextualMenuShouldShowMenuAtPoint(VDContextualMenu& menu, platform::Point point) override;
   std::vector<platform::Ref<VDContextualMenuItem>> contextualMenuItemsAtPoint(VDContextualMenu& menu,
-                                                                             platform::Point point) override;
+                                                                              platform::Point point) override;
   void contextualMenuDidSelectItemAtIndexAtPoint(VDContextualMenu& menu, int index, platform::Point point) override;
   void contextualMenuDidClose(VDContextualMenu& menu) override;
   platform::Ref<platform::ActivityViewController> shareWithTitleAndUrlShareAndPicture(
@@ -127,7 +128,7 @@ class VDHomeViewController : public VDViewController,
   int numberOfSections(platform::CollectionView& collection) override;
   int numberOfItemsInSection(platform::CollectionView& collection, int section) override;
   platform::Ref<platform::CollectionViewCell> cellForItemAt(platform::CollectionView& collection,
-                                                           const platform::IndexPath& indexPath) override;
+                                                            const platform::IndexPath& indexPath) override;
   platform::Ref<platform::CollectionReusableView> viewForSupplementaryElement(
       platform::CollectionView& collection, const std::string& kind, const platform::IndexPath& indexPath) override;
   platform::Size sizeForItemAtIndexPath(platform::CollectionView& collection,

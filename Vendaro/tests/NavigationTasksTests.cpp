@@ -161,8 +161,7 @@ TEST_F(NavigationTasks, APusherGetsTheScreenAndTheTabStays) {
 }
 
 TEST_F(NavigationTasks, LinksThatNoRouteServesShowNothingAndComplete) {
-  for (const char* link :
-       {"kelto://item?id=", "kelto://suggested_discounts", "kelto://buyer_questions"}) {
+  for (const char* link : {"kelto://item?id=", "kelto://suggested_discounts", "kelto://buyer_questions"}) {
     ASSERT_TRUE(open(link)) << link;
     EXPECT_EQ(tabs_->selectedIndex(), 0) << link;
     EXPECT_EQ(stack(0)->viewControllers().size(), 1u) << link;

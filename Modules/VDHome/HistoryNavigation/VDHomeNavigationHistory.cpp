@@ -68,9 +68,11 @@ std::string sitePath(const std::string& siteId) {
 }
 
 // A request whose answer the device does not read.
-class VDHomeNavigationHistoryRemoteDelete : public VDHomeBaseClientService, public VDHomeNavigationHistoryDeleteService {
+class VDHomeNavigationHistoryRemoteDelete : public VDHomeBaseClientService,
+                                            public VDHomeNavigationHistoryDeleteService {
  public:
-  VDHomeNavigationHistoryRemoteDelete(std::string path, std::optional<std::string> itemId) : itemId_(std::move(itemId)) {
+  VDHomeNavigationHistoryRemoteDelete(std::string path, std::optional<std::string> itemId)
+      : itemId_(std::move(itemId)) {
     setConfig(historyConfiguration(VDNetworkingHttpMethodDELETE, std::move(path)));
     setAuthenticationMode(VDRestClientAuthenticationModeOptional);
   }
@@ -129,7 +131,8 @@ VDHomeNavigationHistoryItemModel::VDHomeNavigationHistoryItemModel(platform::jso
 VDHomeNavigationHistoryItemGroupModel::VDHomeNavigationHistoryItemGroupModel(platform::json::ObjectView d)
     : title(vd_stringForKey(d, "label")), items(listOf<VDHomeNavigationHistoryItemModel>(d, "items")) {}
 
-platform::Ref<VDHomeNavigationHistoryItemModel> VDHomeNavigationHistoryItemGroupModel::itemAtIndex(int64_t index) const {
+platform::Ref<VDHomeNavigationHistoryItemModel> VDHomeNavigationHistoryItemGroupModel::itemAtIndex(
+    int64_t index) const {
   if (index < 0 || index >= itemsCount()) return nullptr;
   return items[static_cast<size_t>(index)];
 }
@@ -148,7 +151,8 @@ std::optional<int64_t> VDHomeNavigationHistoryItemGroupModel::indexOfItem(
   return found - items.begin();
 }
 
-platform::Ref<VDHomeNavigationHistoryItemModel> VDHomeNavigationHistoryItemGroupModel::removeItemAtIndex(int64_t index) {
+platform::Ref<VDHomeNavigationHistoryItemModel> VDHomeNavigationHistoryItemGroupModel::removeItemAtIndex(
+    int64_t index) {
   auto item = itemAtIndex(index);
   if (item) items.erase(items.begin() + index);
   return item;
@@ -187,7 +191,8 @@ platform::Ref<VDHomeNavigationHistoryItemModel> VDHomeNavigationHistoryModel::it
   return group ? group->itemAtIndex(path.row) : nullptr;
 }
 
-platform::Ref<VDHomeNavigationHistoryItemModel> VDHomeNavigationHistoryModel::itemWithItemId(const std::string& id) const {
+platform::Ref<VDHomeNavigationHistoryItemModel> VDHomeNavigationHistoryModel::itemWithItemId(
+    const std::string& id) const {
   for (const auto& group : groups)
     if (auto item = group->itemWithItemId(id)) return item;
   return nullptr;
@@ -249,8 +254,8 @@ void VDHomeNavigationHistoryService::parseWithVDResponseWithCompletionBlock(
 
 // ---- Deletion ----
 
-std::shared_ptr<VDHomeNavigationHistoryDeleteService> VDHomeNavigationHistoryDeleteFactory::createDeleteItemServiceWithItemId(
-    const std::string& itemId) {
+std::shared_ptr<VDHomeNavigationHistoryDeleteService>
+VDHomeNavigationHistoryDeleteFactory::createDeleteItemServiceWithItemId(const std::string& itemId) {
   if (!VDRestClientManager::sharedInstance()->isUserAuthenticated())
     return std::make_shared<VDHomeNavigationHistoryLocalDeleteService>(itemId);
   auto siteId = VDCoreUserDefaults::coreUserDefaults()->siteId();
@@ -261,7 +266,8 @@ std::shared_ptr<VDHomeNavigationHistoryDeleteService> VDHomeNavigationHistoryDel
       itemId);
 }
 
-std::shared_ptr<VDHomeNavigationHistoryDeleteService> VDHomeNavigationHistoryDeleteFactory::createDeleteAllItemsService() {
+std::shared_ptr<VDHomeNavigationHistoryDeleteService>
+VDHomeNavigationHistoryDeleteFactory::createDeleteAllItemsService() {
   if (!VDRestClientManager::sharedInstance()->isUserAuthenticated())
     return std::make_shared<VDHomeNavigationHistoryLocalDeleteService>(std::nullopt);
   auto siteId = VDCoreUserDefaults::coreUserDefaults()->siteId();

@@ -97,7 +97,8 @@ class VDHomeNavigationHistoryModel : public platform::Object {
   VDHomeNavigationHistoryModel() = default;
   explicit VDHomeNavigationHistoryModel(platform::json::ObjectView dictionary);
   // Nothing unless "title", "confirm_message" and "cancel_message" all hold more than white space.
-  static std::optional<VDHomeNavigationHistoryDeleteAlertModel> deleteAlertFromDictionary(platform::json::ObjectView alert);
+  static std::optional<VDHomeNavigationHistoryDeleteAlertModel> deleteAlertFromDictionary(
+      platform::json::ObjectView alert);
 
   std::optional<std::string> screenTitle;
   std::optional<std::string> emptyTitle;
@@ -110,8 +111,10 @@ class VDHomeNavigationHistoryModel : public platform::Object {
   platform::Ref<VDHomeNavigationHistoryItemGroupModel> groupAtIndex(int64_t index) const;
   platform::Ref<VDHomeNavigationHistoryItemModel> itemAtIndexPath(const platform::IndexPath& path) const;
   platform::Ref<VDHomeNavigationHistoryItemModel> itemWithItemId(const std::string& id) const;
-  platform::Ref<VDHomeNavigationHistoryItemGroupModel> groupWithItem(const VDHomeNavigationHistoryItemModel& item) const;
-  std::optional<platform::IndexPath> indexPathForItem(const platform::Ref<VDHomeNavigationHistoryItemModel>& item) const;
+  platform::Ref<VDHomeNavigationHistoryItemGroupModel> groupWithItem(
+      const VDHomeNavigationHistoryItemModel& item) const;
+  std::optional<platform::IndexPath> indexPathForItem(
+      const platform::Ref<VDHomeNavigationHistoryItemModel>& item) const;
   void deleteAllHistory() { groups.clear(); }
   void removeGroupAtIndex(int64_t index);
 };
@@ -138,6 +141,7 @@ class VDHomeNavigationHistoryDeleteFactory {
  public:
   // Signed in: the remote deletion (with the local one); signed out: the local one. Nothing for a stored
   // site outside the 21 while signed in.
-  static std::shared_ptr<VDHomeNavigationHistoryDeleteService> createDeleteItemServiceWithItemId(const std::string& itemId);
+  static std::shared_ptr<VDHomeNavigationHistoryDeleteService> createDeleteItemServiceWithItemId(
+      const std::string& itemId);
   static std::shared_ptr<VDHomeNavigationHistoryDeleteService> createDeleteAllItemsService();
 };

@@ -298,14 +298,14 @@ platform::Ref<platform::TableViewCell> VDHomeNavigationHistoryViewController::ce
 }
 
 std::optional<std::string> VDHomeNavigationHistoryViewController::titleForHeaderInSection(platform::TableView&,
-                                                                                         int section) {
+                                                                                          int section) {
   if (isDeleteHistorySection(section) || !history_) return std::nullopt;
   auto group = history_->groupAtIndex(section);
   return group ? group->title : std::nullopt;
 }
 
 std::optional<double> VDHomeNavigationHistoryViewController::heightForHeaderInSection(platform::TableView&,
-                                                                                    int section) {
+                                                                                      int section) {
   return isDeleteHistorySection(section) ? 0 : kHeaderHeight;
 }
 
@@ -319,7 +319,7 @@ void VDHomeNavigationHistoryViewController::commitEditingStyle(platform::TableVi
 }
 
 void VDHomeNavigationHistoryViewController::didSelectRowAt(platform::TableView& table,
-                                                          const platform::IndexPath& indexPath) {
+                                                           const platform::IndexPath& indexPath) {
   table.deselectRow(indexPath, true);
   if (isDeleteHistorySection(indexPath.section)) {
     if (!history_->deleteAlert) return deleteNavigationHistory();
@@ -336,7 +336,8 @@ void VDHomeNavigationHistoryViewController::didSelectRowAt(platform::TableView& 
   }
   auto item = history_ ? history_->itemAtIndexPath(indexPath) : nullptr;
   if (!item || !item->permalink) return;
-  if (auto url = VDHomeUtils::routableURL(item->permalink->absoluteString())) pushViewControllerForURLAnimated(*url, true);
+  if (auto url = VDHomeUtils::routableURL(item->permalink->absoluteString()))
+    pushViewControllerForURLAnimated(*url, true);
 }
 
 // ---- Deletion and favourites ----
@@ -383,7 +384,7 @@ void VDHomeNavigationHistoryViewController::updateBookmarkWithItem(
 }
 
 void VDHomeNavigationHistoryViewController::updateBookmarkForItemIdBookmarked(const std::string& itemId,
-                                                                            bool bookmarked) {
+                                                                              bool bookmarked) {
   if (itemId.empty() || !history_) return;
   auto item = history_->itemWithItemId(itemId);
   if (!item) return;

@@ -67,7 +67,7 @@ class VDHomeNavigationHistoryViewController : public VDViewController,
   int numberOfSections(platform::TableView& table) override { return numberOfGroups(); }
   int numberOfRowsInSection(platform::TableView& table, int section) override;
   platform::Ref<platform::TableViewCell> cellForRowAt(platform::TableView& table,
-                                                     const platform::IndexPath& indexPath) override;
+                                                      const platform::IndexPath& indexPath) override;
   std::optional<std::string> titleForHeaderInSection(platform::TableView& table, int section) override;
   std::optional<double> heightForHeaderInSection(platform::TableView& table, int section) override;
   bool canEditRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;

@@ -42,7 +42,7 @@ class VDHomeSectionModel : public platform::Object {
 class VDHomeSectionModelFactory {
  public:
   static platform::Ref<platform::Object> createModelForSectionTypeWithData(const std::optional<std::string>& type,
-                                                                          platform::json::ObjectView data);
+                                                                           platform::json::ObjectView data);
 };
 
 class VDHomeModel : public platform::Object {

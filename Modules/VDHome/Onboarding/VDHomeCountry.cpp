@@ -199,7 +199,7 @@ platform::Ref<platform::CollectionViewCell> VDHomeCountrySelectionViewController
 }
 
 std::optional<platform::Size> VDHomeCountrySelectionViewController::sizeForItemAt(platform::CollectionView& collection,
-                                                                                 const platform::IndexPath&) {
+                                                                                  const platform::IndexPath&) {
   return platform::Size{collection.frame().width(), 65};
 }
 

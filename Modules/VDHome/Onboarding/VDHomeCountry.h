@@ -78,9 +78,9 @@ class VDHomeCountrySelectionViewController : public VDViewController,
     return static_cast<int>(allCountryKeys_.size());
   }
   platform::Ref<platform::CollectionViewCell> cellForItemAt(platform::CollectionView& collection,
-                                                           const platform::IndexPath& indexPath) override;
+                                                            const platform::IndexPath& indexPath) override;
   std::optional<platform::Size> sizeForItemAt(platform::CollectionView& collection,
-                                             const platform::IndexPath& indexPath) override;
+                                              const platform::IndexPath& indexPath) override;
   void didSelectItemAt(platform::CollectionView& collection, const platform::IndexPath& indexPath) override;
 
  protected:

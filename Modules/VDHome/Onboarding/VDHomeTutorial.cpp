@@ -5,9 +5,9 @@
 
 #include "Foundation/Notifications/NotificationCenter.h"
 #include "Foundation/Threads/MainLoop.h"
-#include "KeltoSDK/LibraryComponents/Tracking/VDTrackingHelper.h"
 #include "Foundation/Url/Url.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
+#include "KeltoSDK/LibraryComponents/Tracking/VDTrackingHelper.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "UI/Application/Application.h"
 #include "VDHome/Utils/VDHomeUtils.h"
@@ -103,10 +103,11 @@ void VDHomeTutorialNavigationViewController::splashEnded() {
 void VDHomeTutorialNavigationViewController::showCountrySelection() {
   setViewControllers({std::make_shared<VDHomeCountrySelectionViewController>()}, false);
   auto weak = weakSelf<VDHomeTutorialNavigationViewController>();
-  platform::NotificationCenter::defaultCenter()->addObserver(
-      observerToken_, kVDHomeDidSelectCountryRowNotification, [weak](const platform::Notification&) {
-        if (auto navigation = weak.lock()) navigation->countryWasSelected();
-      });
+  platform::NotificationCenter::defaultCenter()->addObserver(observerToken_, kVDHomeDidSelectCountryRowNotification,
+                                                             [weak](const platform::Notification&) {
+                                                               if (auto navigation = weak.lock())
+                                                                 navigation->countryWasSelected();
+                                                             });
 }
 
 void VDHomeTutorialNavigationViewController::countryWasSelected() {
@@ -120,9 +121,8 @@ void VDHomeTutorialNavigationViewController::countryWasSelected() {
 }
 
 void VDHomeTutorialNavigationViewController::showTutorial() {
-  setViewControllers({VDHomeTutorialViewController::initWithRoutingDelegate(
-                         self<VDHomeTutorialNavigationViewController>())},
-                     true);
+  setViewControllers(
+      {VDHomeTutorialViewController::initWithRoutingDelegate(self<VDHomeTutorialNavigationViewController>())}, true);
 }
 
 void VDHomeTutorialNavigationViewController::finish() {
@@ -298,7 +298,8 @@ void VDHomeTutorialViewController::viewDidLoad() {
   auto routing = std::static_pointer_cast<VDHomeRoutingDelegate>(self<VDHomeTutorialViewController>());
   for (size_t i = 0; i < steps_.size(); ++i) {
     platform::Ref<VDHomeTutorialStepViewController> page;
-    if (steps_[i]->type == kVDHomeTutorialStepInfo) page = std::make_shared<VDHomeTutorialStepViewController>(steps_[i]);
+    if (steps_[i]->type == kVDHomeTutorialStepInfo)
+      page = std::make_shared<VDHomeTutorialStepViewController>(steps_[i]);
     if (steps_[i]->type == kVDHomeTutorialStepCallToAction)
       page = std::make_shared<VDHomeTutorialStepCallToActionViewController>(steps_[i]);
     if (!page) continue;
@@ -323,9 +324,12 @@ void VDHomeTutorialViewController::viewDidLoad() {
   pager_->view()->setFrame(root->bounds());
   root->addSubview(pager_->view());
   pager_->didMoveToParent(this);
-  for (auto i = pages_.size(); i-- > 0;) pager_->setViewControllers({pages_[i]}, platform::PageDirection::Forward, false);
-  pager_->setDataSource(std::static_pointer_cast<platform::PageViewControllerDataSource>(self<VDHomeTutorialViewController>()));
-  pager_->setDelegate(std::static_pointer_cast<platform::PageViewControllerDelegate>(self<VDHomeTutorialViewController>()));
+  for (auto i = pages_.size(); i-- > 0;)
+    pager_->setViewControllers({pages_[i]}, platform::PageDirection::Forward, false);
+  pager_->setDataSource(
+      std::static_pointer_cast<platform::PageViewControllerDataSource>(self<VDHomeTutorialViewController>()));
+  pager_->setDelegate(
+      std::static_pointer_cast<platform::PageViewControllerDelegate>(self<VDHomeTutorialViewController>()));
 
   pageControl_ = std::make_shared<platform::PageControl>();
   pageControl_->setNumberOfPages(static_cast<int>(pages_.size()));
@@ -336,7 +340,8 @@ void VDHomeTutorialViewController::viewDidLoad() {
   auto weak = weakSelf<VDHomeTutorialViewController>();
   pageControl_->addAction(platform::ControlEvent::ValueChanged, [weak](platform::Control&) {
     auto tutorial = weak.lock();
-    if (tutorial && !tutorial->pager_->isDragging()) tutorial->changePageWithIndex(tutorial->pageControl_->currentPage());
+    if (tutorial && !tutorial->pager_->isDragging())
+      tutorial->changePageWithIndex(tutorial->pageControl_->currentPage());
   });
 
   skip_ = std::make_shared<platform::Button>(skipButtonTitleForViewController(currentViewController()));
@@ -365,7 +370,8 @@ platform::Ref<VDHomeTutorialStepViewController> VDHomeTutorialViewController::cu
   return std::dynamic_pointer_cast<VDHomeTutorialStepViewController>(pager_->viewControllers().front());
 }
 
-platform::Ref<VDHomeTutorialStepViewController> VDHomeTutorialViewController::stepViewControllerByIndex(int index) const {
+platform::Ref<VDHomeTutorialStepViewController> VDHomeTutorialViewController::stepViewControllerByIndex(
+    int index) const {
   if (index < 0 || static_cast<size_t>(index) >= pages_.size()) return nullptr;
   return pages_[static_cast<size_t>(index)];
 }

@@ -161,13 +161,13 @@ class VDHomeTutorialViewController : public VDViewController,
   void routeWithUrl(const platform::Url& url) override;
   void presentWithUrl(const platform::Url& url) override {}
   platform::Ref<platform::ViewController> viewControllerBefore(platform::PageViewController&,
-                                                              platform::ViewController& page) override;
+                                                               platform::ViewController& page) override;
   platform::Ref<platform::ViewController> viewControllerAfter(platform::PageViewController&,
-                                                             platform::ViewController& page) override;
+                                                              platform::ViewController& page) override;
   void willTransitionToViewControllers(platform::PageViewController&,
                                        const std::vector<platform::Ref<platform::ViewController>>& pending) override;
-  void didFinishAnimating(platform::PageViewController&, bool, const std::vector<platform::Ref<platform::ViewController>>&,
-                          bool) override;
+  void didFinishAnimating(platform::PageViewController&, bool,
+                          const std::vector<platform::Ref<platform::ViewController>>&, bool) override;
 
  protected:
   void viewDidLoad() override;

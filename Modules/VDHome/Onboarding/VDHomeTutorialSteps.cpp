@@ -27,7 +27,8 @@ std::optional<std::string> homeText(const std::string& key) {
 
 std::string loginText(const std::string& key) {
   platform::Ref<platform::Bundle> strings;
-  if (auto path = VDSDKBundle::bundle()->pathForResource("VDLoginUI", "bundle")) strings = platform::Bundle::atPath(*path);
+  if (auto path = VDSDKBundle::bundle()->pathForResource("VDLoginUI", "bundle"))
+    strings = platform::Bundle::atPath(*path);
   return vd_localizedStringFromTableInBundle(key, "VDLoginLocalizable", strings);
 }
 

@@ -42,14 +42,14 @@ class VDHomeTutorialStepModel : public platform::Object {
   std::optional<std::map<std::string, std::string>> actions() const;
   std::optional<std::string> localizableTextForField(const std::string& field) const;
   static std::optional<std::string> localizableTextForFieldStepNameAndOptions(const std::string& field,
-                                                                             const std::string& stepName,
-                                                                             const std::vector<std::string>& options);
+                                                                              const std::string& stepName,
+                                                                              const std::vector<std::string>& options);
 };
 
 class VDHomeTutorialStepFactory {
  public:
-  platform::Ref<VDHomeTutorialStepModel> createModelForStepNameWithOptions(const std::string& name,
-                                                                          const std::vector<std::string>& options) const;
+  platform::Ref<VDHomeTutorialStepModel> createModelForStepNameWithOptions(
+      const std::string& name, const std::vector<std::string>& options) const;
 };
 
 class VDHomeTutorialConfigService : public platform::Object {

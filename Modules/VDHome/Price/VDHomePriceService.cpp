@@ -41,7 +41,7 @@ VDHomePriceService::Formatter VDHomePriceService::priceFormatterWithCurrency(
   formatter->setCurrencySymbol(currency->symbol().value_or(""));
   if (country && country->decimalSeparator()) formatter->setDecimalSeparator(country->decimalSeparator());
   int places = withDecimals ? static_cast<int>(std::clamp<int64_t>(currency->decimalPlaces().value_or(0), 0,
-                                                                    platform::Decimal::kMaxScale))
+                                                                   platform::Decimal::kMaxScale))
                             : 0;
   formatter->setMaximumFractionDigits(places);
   formatter->setMinimumFractionDigits(places);

@@ -67,9 +67,10 @@ void VDHomeSectionService::addNotificationsPermissionsParamsIfNeeded(boost::json
   query["has_permission_suggestion"] =
       helper->ignorePermissionRequestForType(kVDHomePermissionRequestType) ? "false" : "true";
   query["has_asked_os_permissions"] = helper->hasAskedOSPermissionForNotifications() ? "true" : "false";
-  auto date = VDCoreUserDefaults::coreUserDefaults()->lastDateRequestedPermissionForNotifications(
-      kVDHomePermissionRequestType);
-  if (date) query["permission_date"] = platform::DateFormatter("ddMMyyyyHHmmss", "en_US_POSIX", "GMT").stringFromDate(*date);
+  auto date =
+      VDCoreUserDefaults::coreUserDefaults()->lastDateRequestedPermissionForNotifications(kVDHomePermissionRequestType);
+  if (date)
+    query["permission_date"] = platform::DateFormatter("ddMMyyyyHHmmss", "en_US_POSIX", "GMT").stringFromDate(*date);
 }
 
 void VDHomeSectionService::parseWithVDResponseWithCompletionBlock(

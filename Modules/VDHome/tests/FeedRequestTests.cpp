@@ -32,21 +32,21 @@ TEST_F(HomeTest, TheFeedRequestCarriesTheDeviceTheHistoryAndThePushState) {
   ASSERT_TRUE(request);
   EXPECT_EQ(request->path, kHomes);
   EXPECT_EQ(request->params, (testserver::Fields{{"os", "ios"},
-                                                                      {"screenScale", "2.000000"},
-                                                                      {"screenWidth", "375.000000"},
-                                                                      {"screenHeight", "667.000000"},
-                                                                      {"kb_installed", "false"},
-                                                                      {"history_item", "VDA1-02012024030405"},
-                                                                      {"has_permission_suggestion", "true"},
-                                                                      {"has_asked_os_permissions", "false"}}));
+                                                 {"screenScale", "2.000000"},
+                                                 {"screenWidth", "375.000000"},
+                                                 {"screenHeight", "667.000000"},
+                                                 {"kb_installed", "false"},
+                                                 {"history_item", "VDA1-02012024030405"},
+                                                 {"has_permission_suggestion", "true"},
+                                                 {"has_asked_os_permissions", "false"}}));
 }
 
 TEST_F(HomeTest, PagesAndSectionListsAreSentOnlyWhenGiven) {
   platform::DeviceSettings::shared()->openableURLSchemes.insert("kbrpago");
   platform::DeviceSettings::shared()->notificationStatus = platform::NotificationAuthorizationStatus::Authorized;
   server.route("GET", kHomes, Answer::json(feed({})));
-  VDHomeSectionService::initWithSiteIdWithSectionsWithNextPage("VDA", std::vector<std::string>{"feed", "card_carrousel"},
-                                                               "P 2&x")
+  VDHomeSectionService::initWithSiteIdWithSectionsWithNextPage(
+      "VDA", std::vector<std::string>{"feed", "card_carrousel"}, "P 2&x")
       ->dispatch();
   ASSERT_TRUE(settle());
   auto request = server.lastRequest();
@@ -57,7 +57,8 @@ TEST_F(HomeTest, PagesAndSectionListsAreSentOnlyWhenGiven) {
   EXPECT_FALSE(request->param("history_item"));
   EXPECT_FALSE(request->param("has_permission_suggestion"));  // permission granted: none of the three
 
-  for (const char* site : {"vda", "XYZ", ""}) EXPECT_FALSE(VDHomeSectionService::initWithSiteIdWithSections(site, std::nullopt)) << site;
+  for (const char* site : {"vda", "XYZ", ""})
+    EXPECT_FALSE(VDHomeSectionService::initWithSiteIdWithSections(site, std::nullopt)) << site;
   EXPECT_FALSE(VDHomeSectionService::initWithSiteIdWithSections(std::nullopt, std::nullopt));
 }
 
@@ -113,7 +114,7 @@ TEST(HomeModel, ItemsReadTheirFieldsAndDefaults) {
   const auto& bare = *mosaic->items[1];
   EXPECT_FALSE(bare.interestFree || bare.freeShipping || bare.showPriceAndInstallments);
   EXPECT_EQ(bare.discountRate, 0);
-  EXPECT_FALSE(bare.interestFreeText);  // without "interest_free"
+  EXPECT_FALSE(bare.interestFreeText);                               // without "interest_free"
   EXPECT_FALSE(bare.installmentQuantity || bare.installmentAmount);  // top-level keys are not installments
   EXPECT_EQ(bare.priceToBeAgreeText, "A convenir");
   EXPECT_EQ(mosaic->items[2]->interestFreeText, "Sin interés");

@@ -121,25 +121,33 @@ TEST_F(HomeTest, ReloadRulesFollowTheSiteTheLoginAndTimeInTheBackground) {
     size_t requests;
   };
   const Step steps[] = {
-      {"29.9 minutes away", [&] {
+      {"29.9 minutes away",
+       [&] {
          app->postNotificationName(platform::kApplicationDidEnterBackgroundNotification);
          platform::MainLoop::main().advanceBy(29.9 * 60);
          app->postNotificationName(platform::kApplicationDidBecomeActiveNotification);
-       }, 1},
-      {"30 minutes away", [&] {
+       },
+       1},
+      {"30 minutes away",
+       [&] {
          app->postNotificationName(platform::kApplicationDidEnterBackgroundNotification);
          platform::MainLoop::main().advanceBy(30 * 60);
          app->postNotificationName(platform::kApplicationDidBecomeActiveNotification);
-       }, 2},
-      {"signed in elsewhere", [&] {
+       },
+       2},
+      {"signed in elsewhere",
+       [&] {
          signIn();
          home->updateHomeIfNeeded();
-       }, 3},
+       },
+       3},
       {"same state", [&] { home->updateHomeIfNeeded(); }, 3},
-      {"site changed", [&] {
+      {"site changed",
+       [&] {
          VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDB");
          home->updateHomeIfNeeded();
-       }, 4},
+       },
+       4},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.label);
@@ -152,8 +160,9 @@ TEST_F(HomeTest, ReloadRulesFollowTheSiteTheLoginAndTimeInTheBackground) {
 
 TEST_F(HomeTest, ANewDayRefreshesOnlyTheBanner) {
   server.route("GET", kHomes, Answer::json(feed({banner(), mosaic("m", {item(1)}, std::nullopt)})));
-  server.route("GET", kHomes + "?sections=exhibitors",
-               Answer::json(feed({section("banner2", "exhibitors_banner", {{"exhibitors", platform::json::Array{}}})})));
+  server.route(
+      "GET", kHomes + "?sections=exhibitors",
+      Answer::json(feed({section("banner2", "exhibitors_banner", {{"exhibitors", platform::json::Array{}}})})));
   showHome();
   ASSERT_TRUE(settle());
   platform::MainLoop::main().advanceBy(24 * 3600);

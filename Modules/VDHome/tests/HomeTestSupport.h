@@ -31,7 +31,8 @@ inline Json item(int number, double pictureHeight = 400) {
   return {{"id", id},
           {"title", "Item " + std::to_string(number)},
           {"permalink", "kelto://item?id=" + id},
-          {"picture", {{"url", "https://frontend.vendaro.com/p/" + id + ".jpg"}, {"width", 500}, {"height", pictureHeight}}},
+          {"picture",
+           {{"url", "https://frontend.vendaro.com/p/" + id + ".jpg"}, {"width", 500}, {"height", pictureHeight}}},
           {"price", {{"amount", 1000 + number}, {"currency_id", "ARS"}}}};
 }
 
@@ -46,8 +47,9 @@ inline Json section(const std::string& id, const std::string& type, Json model =
 }
 
 inline Json banner() {
-  return section("banner", "exhibitors_banner",
-                 {{"exhibitors", {{{"id", "e1"}, {"type", "image"}, {"url", "kelto://item?id=VDA9"}, {"image", "x"}}}}});
+  return section(
+      "banner", "exhibitors_banner",
+      {{"exhibitors", {{{"id", "e1"}, {"type", "image"}, {"url", "kelto://item?id=VDA9"}, {"image", "x"}}}}});
 }
 
 inline Json cards() {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/Json/Json.h"
+#include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "UI/Application/DeviceSettings.h"
 #include "VDHome/Models/Sections/VDHomeItemMosaicModel.h"
 #include "VDHome/Models/VDHomeModel.h"
 #include "VDHome/Price/VDHomePriceService.h"
 #include "VDHome/Views/Cells/VDHomeItemMosaicView.h"
 #include "VDHome/Views/Sections/Managers/VDHomeItemMosaicSectionManager.h"
-#include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ platform::Ref<VDHomeItemModel> sized(double height) {
 }
 
 struct Mosaic {
-  platform::Ref<platform::CollectionView> collection =
-      std::make_shared<platform::CollectionView>(platform::Rect(0, 0, 375, 667), std::make_shared<platform::FlowLayout>());
+  platform::Ref<platform::CollectionView> collection = std::make_shared<platform::CollectionView>(
+      platform::Rect(0, 0, 375, 667), std::make_shared<platform::FlowLayout>());
   platform::Ref<VDHomeItemMosaicSectionManager> manager = std::dynamic_pointer_cast<VDHomeItemMosaicSectionManager>(
       VDHomeBaseSectionManager::factoryWithSectionTypeAndCollectionView("item_mosaic", collection));
   platform::Ref<VDHomeSectionModel> section = std::make_shared<VDHomeSectionModel>();
@@ -111,8 +111,9 @@ TEST(HomeItemMosaic, TheCellShowsPricesByTheFirstMatchingCase) {
     cell->updateWithSectionAtItemIndexPath(*section, 0);
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->showPriceAndInstallments(), c.mode);
-    std::string shown = cell->priceLabel()->hasAttributedText() ? platform::plainText(cell->priceLabel()->attributedText())
-                                                                  : cell->priceLabel()->text();
+    std::string shown = cell->priceLabel()->hasAttributedText()
+                            ? platform::plainText(cell->priceLabel()->attributedText())
+                            : cell->priceLabel()->text();
     EXPECT_EQ(shown, c.price);
     EXPECT_EQ(cell->installmentsLabel()->text(), c.installments);
     EXPECT_EQ(!cell->interestFreeLabel()->isHidden(), c.interestFreeShown);
@@ -125,8 +126,8 @@ TEST(HomePrice, DecimalsAreRaisedAndTheSeparatorIsLookedForInTheNumberOnly) {
   formatter.setDecimalSeparator(".");
   formatter.setMinimumFractionDigits(2);
   formatter.setMaximumFractionDigits(2);
-  auto text = VDHomePriceService::amountWithFormatter(*platform::Decimal::fromString("10.99"), formatter, 20, "System",
-                                                     true);
+  auto text =
+      VDHomePriceService::amountWithFormatter(*platform::Decimal::fromString("10.99"), formatter, 20, "System", true);
   ASSERT_EQ(text.size(), 2u);
   EXPECT_EQ(text[0].text, "S/. 10");  // the symbol keeps its dot
   EXPECT_EQ(text[1].text, "99");

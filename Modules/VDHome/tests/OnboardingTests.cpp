@@ -15,7 +15,8 @@ class OnboardingTest : public HomeTest {
   // The home screen without a site presents the onboarding; the splash's fade then ends.
   platform::Ref<VDHomeTutorialNavigationViewController> startOnboarding() {
     showHome();
-    auto onboarding = std::dynamic_pointer_cast<VDHomeTutorialNavigationViewController>(home->presentedViewController());
+    auto onboarding =
+        std::dynamic_pointer_cast<VDHomeTutorialNavigationViewController>(home->presentedViewController());
     EXPECT_TRUE(onboarding);
     if (!onboarding) return nullptr;
     EXPECT_TRUE(settle());
@@ -50,7 +51,8 @@ TEST_F(OnboardingTest, AMappedCountryStoresTheSiteAndShowsTheTutorialThatCloses)
   ASSERT_TRUE(tutorial);
 
   ASSERT_EQ(tutorial->pages().size(), 1u);  // the call-to-action page alone
-  auto page = std::dynamic_pointer_cast<VDHomeTutorialStepCallToActionViewController>(tutorial->currentViewController());
+  auto page =
+      std::dynamic_pointer_cast<VDHomeTutorialStepCallToActionViewController>(tutorial->currentViewController());
   ASSERT_TRUE(page);
   EXPECT_EQ(page->screenName(), "/ONBOARDING/REGISTRATION_LOGIN/");
   EXPECT_FALSE(page->registerFBButton()->isHidden());
@@ -89,7 +91,8 @@ TEST_F(OnboardingTest, WithoutAnAnswerTheUserPicksTheCountry) {
   auto brazil = std::find(keys.begin(), keys.end(), "VDB");
   ASSERT_NE(brazil, keys.end());
   EXPECT_EQ(selection->countries().at("VDB"), "Brasil");
-  ASSERT_TRUE(driver->selectItem("country_selection.list", platform::IndexPath{0, static_cast<int>(brazil - keys.begin())}));
+  ASSERT_TRUE(
+      driver->selectItem("country_selection.list", platform::IndexPath{0, static_cast<int>(brazil - keys.begin())}));
   driver->settle();
   EXPECT_EQ(VDCoreUserDefaults::coreUserDefaults()->siteId(), "VDB");
   // Signed in: the onboarding closes without the tutorial.

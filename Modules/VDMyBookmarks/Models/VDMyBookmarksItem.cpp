@@ -91,7 +91,8 @@ VDMyBookmarksItem::VDMyBookmarksItem(platform::json::ObjectView d) {
   buyingMode = positionIn(kBuyingModes, d, "buying_mode");
   itemListingType = positionIn(kListingTypes, d, "listing_type_id");
   listing_source = vd_stringForKey(d, "listing_source");
-  if (const auto* shipping = vd_dictionaryForKey(d, "shipping")) freeShipping = vd_boolForKey(shipping, "free_shipping");
+  if (const auto* shipping = vd_dictionaryForKey(d, "shipping"))
+    freeShipping = vd_boolForKey(shipping, "free_shipping");
   const auto* seller = vd_dictionaryForKey(d, "seller");
   isCarDealer = vd_boolForKey(seller, "car_dealer");
   isRealEstateAgency = vd_boolForKey(seller, "real_estate_agency");

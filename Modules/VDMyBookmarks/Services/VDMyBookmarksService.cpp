@@ -16,7 +16,7 @@ VD_REGISTER_CLASS(VDMyBookmarksStrategy, Object);
 // ---- Service ----
 
 platform::Ref<VDMyBookmarksService> VDMyBookmarksService::initWithOffsetAndLimit(std::optional<int64_t> offset,
-                                                                                std::optional<int64_t> limit) {
+                                                                                 std::optional<int64_t> limit) {
   auto service = std::make_shared<VDMyBookmarksService>();
   service->currentOffset_ = offset;
   service->currentLimit_ = limit;
@@ -93,8 +93,7 @@ void VDMyBookmarksStrategy::removeItemForIndex(std::optional<int64_t> index) { r
 void VDMyBookmarksStrategy::removeFavoritesFromItemsIdArray(const std::vector<std::string>& ids) {
   favItems_.erase(std::remove_if(favItems_.begin(), favItems_.end(),
                                  [&](const auto& item) {
-                                   return item->itemId &&
-                                          std::find(ids.begin(), ids.end(), *item->itemId) != ids.end();
+                                   return item->itemId && std::find(ids.begin(), ids.end(), *item->itemId) != ids.end();
                                  }),
                   favItems_.end());
 }

@@ -32,7 +32,7 @@ class VDMyBookmarksService : public VDRestClientService {
   static inline const std::string kPath = "/bookmarks_wrapper/detailed_bookmarks";
 
   static platform::Ref<VDMyBookmarksService> initWithOffsetAndLimit(std::optional<int64_t> offset,
-                                                                   std::optional<int64_t> limit);
+                                                                    std::optional<int64_t> limit);
   VDMyBookmarksService() = default;
 
   const std::optional<int64_t>& currentOffset() const { return currentOffset_; }

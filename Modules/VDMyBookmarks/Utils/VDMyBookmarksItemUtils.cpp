@@ -31,10 +31,14 @@ std::string siteId() { return VDCoreUserDefaults::coreUserDefaults()->siteId().v
 
 std::optional<std::string> VDMyBookmarksItemUtils::extraInfoForItem(const VDMyBookmarksItem& item) {
   switch (item.vertical) {
-    case 1: return extraInfoForCoreItem(item);
-    case 3: return extraInfoForMotorItem(item);
-    case 4: return extraInfoForEstateItem(item);
-    default: return std::nullopt;
+    case 1:
+      return extraInfoForCoreItem(item);
+    case 3:
+      return extraInfoForMotorItem(item);
+    case 4:
+      return extraInfoForEstateItem(item);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -22,5 +22,5 @@ class VDMyBookmarksItemUtils {
   static std::optional<std::string> extraInfoForEstateItem(const VDMyBookmarksItem& item);
   static std::optional<std::vector<std::string>> commonAttributesOfEstateItem(const VDMyBookmarksItem& item);
   static std::optional<std::string> attributeValueForAttributeIdSuffixOfItem(const std::string& suffix,
-                                                                            const VDMyBookmarksItem& item);
+                                                                             const VDMyBookmarksItem& item);
 };

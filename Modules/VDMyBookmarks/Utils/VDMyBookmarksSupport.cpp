@@ -83,7 +83,8 @@ VDAnalyticsCustomDimensions VDMyBookmarksAnalyticsDimensionsBuilder::customDimen
 }
 
 void VDMyBookmarksAnalyticsTracker::trackDeleteFavoriteForItem(const VDMyBookmarksItem& item) {
-  sendEvent("DELETE_FAVORITE", "ITEM", std::nullopt, VDMyBookmarksAnalyticsDimensionsBuilder::customDimensionsForItem(item));
+  sendEvent("DELETE_FAVORITE", "ITEM", std::nullopt,
+            VDMyBookmarksAnalyticsDimensionsBuilder::customDimensionsForItem(item));
 }
 
 void VDMyBookmarksAnalyticsTracker::trackFavoriteAddToCartForItem(const std::string& action) {

@@ -54,7 +54,8 @@ void VDMyBookmarksViewController::viewDidLoad() {
   tableView_->setAutoresizingMask(platform::Autoresizing::kFlexibleSize);
   tableView_->setAccessibilityIdentifier("Bookmarks list");
   tableView_->registerCellClass<VDMyBookmarksCell>(kVDFavoriteCellIdentifier);
-  tableView_->setDataSource(std::static_pointer_cast<platform::TableViewDataSource>(self<VDMyBookmarksViewController>()));
+  tableView_->setDataSource(
+      std::static_pointer_cast<platform::TableViewDataSource>(self<VDMyBookmarksViewController>()));
   tableView_->setDelegate(std::static_pointer_cast<platform::TableViewDelegate>(self<VDMyBookmarksViewController>()));
   view()->addSubview(tableView_);
   prototypeCell_ = std::make_shared<VDMyBookmarksCell>();
@@ -357,17 +358,18 @@ int VDMyBookmarksViewController::numberOfRowsInSection(platform::TableView&, int
 }
 
 platform::Ref<platform::TableViewCell> VDMyBookmarksViewController::cellForRowAt(platform::TableView& table,
-                                                                                const platform::IndexPath& indexPath) {
+                                                                                 const platform::IndexPath& indexPath) {
   auto cell = table.dequeueReusableCell(kVDFavoriteCellIdentifier, indexPath);
   if (auto favourite = std::dynamic_pointer_cast<VDMyBookmarksCell>(cell)) {
     favourite->setupCellForItem(strategy_->itemForIndex(indexPath.row));
-    favourite->setDelegate(std::static_pointer_cast<VDMyBookmarksViewCellDelegate>(self<VDMyBookmarksViewController>()));
+    favourite->setDelegate(
+        std::static_pointer_cast<VDMyBookmarksViewCellDelegate>(self<VDMyBookmarksViewController>()));
   }
   return cell;
 }
 
 std::optional<double> VDMyBookmarksViewController::heightForRowAt(platform::TableView& table,
-                                                                 const platform::IndexPath& indexPath) {
+                                                                  const platform::IndexPath& indexPath) {
   auto item = strategy_->itemForIndex(indexPath.row);
   if (!item) return std::nullopt;
   std::string key = item->itemId.value_or("");

@@ -60,7 +60,7 @@ class VDMyBookmarksViewController : public VDViewController,
   // ---- Table ----
   int numberOfRowsInSection(platform::TableView& table, int section) override;
   platform::Ref<platform::TableViewCell> cellForRowAt(platform::TableView& table,
-                                                     const platform::IndexPath& indexPath) override;
+                                                      const platform::IndexPath& indexPath) override;
   void commitEditingStyle(platform::TableView& table, platform::CellEditingStyle style,
                           const platform::IndexPath& indexPath) override;
   std::optional<double> heightForRowAt(platform::TableView& table, const platform::IndexPath& indexPath) override;

@@ -1,10 +1,10 @@
 #include "VDMyBookmarks/Views/VDMyBookmarksViews.h"
 
+#include "Foundation/Text/NumberFormatter.h"
+#include "Foundation/Threads/MainLoop.h"
 #include "KeltoSDK/LibraryComponents/Country/VDCountryService.h"
 #include "KeltoSDK/LibraryComponents/Currency/VDCurrencyService.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
-#include "Foundation/Text/NumberFormatter.h"
-#include "Foundation/Threads/MainLoop.h"
 #include "VDCart/Manager/VDCartManager.h"
 #include "VDKeltodata/Tracker/VDKeltodata.h"
 #include "VDMyBookmarks/Utils/VDMyBookmarksSupport.h"
@@ -151,11 +151,12 @@ VDMyBookmarksCell::VDMyBookmarksCell()
 }
 
 std::vector<platform::Ref<platform::Label>> VDMyBookmarksCell::rows() const {
-  return {title_,        price_,        priceToBeAgree_, originalPrice_, discount_,
-          auction_,      installments_, interestFree_,   extraInfo_,     freeShipping_};
+  return {title_,   price_,        priceToBeAgree_, originalPrice_, discount_,
+          auction_, installments_, interestFree_,   extraInfo_,     freeShipping_};
 }
 
-std::string VDMyBookmarksCell::formatPriceWithCurrencyId(const platform::Decimal& price, const std::string& currencyId) {
+std::string VDMyBookmarksCell::formatPriceWithCurrencyId(const platform::Decimal& price,
+                                                         const std::string& currencyId) {
   auto country =
       VDCountryService::sharedServiceInstance()->getCountryBySiteId(VDCoreUserDefaults::coreUserDefaults()->siteId());
   auto currency = VDCurrencyService::sharedServiceInstance()->getCurrencyWithId(currencyId);
@@ -188,7 +189,8 @@ void VDMyBookmarksCell::setupCellForItem(const platform::Ref<VDMyBookmarksItem>&
   priceToBeAgree_->setHidden(priced);
   title_->setText(item->itemTitle.value_or(""));
   title_->setHidden(title_->text().empty());
-  auto discount = item->discountRate ? item->discountRate->rounded(0, platform::RoundingMode::Down) : platform::Decimal();
+  auto discount =
+      item->discountRate ? item->discountRate->rounded(0, platform::RoundingMode::Down) : platform::Decimal();
   bool discounted = item->discountRate && discount.sign() > 0;
   discount_->setText(discounted ? discount.toString() + "% OFF" : "");
   discount_->setHidden(!discounted);
@@ -233,8 +235,8 @@ void VDMyBookmarksCell::setPictureUrl(const std::optional<std::string>& url) {
 void VDMyBookmarksCell::setInstallments(const platform::json::Object* installments) {
   auto showInterestFree = [&](bool free) {
     bool mexico = VDCoreUserDefaults::coreUserDefaults()->siteId() == "VDM";
-    interestFree_->setText(free ? text(mexico ? "VDBOOKMARKS_INTEREST_FREE_LABEL_MX" : "VDBOOKMARKS_INTEREST_FREE_LABEL")
-                                : "");
+    interestFree_->setText(
+        free ? text(mexico ? "VDBOOKMARKS_INTEREST_FREE_LABEL_MX" : "VDBOOKMARKS_INTEREST_FREE_LABEL") : "");
     interestFree_->setHidden(!free);
   };
   if (installments) {

@@ -5,10 +5,10 @@
 #include "Foundation/Threads/MainLoop.h"
 #include "KeltoSDK/LibraryComponents/GA/VDSiteConfigManager.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
-#include "VDAnalyticsHits/Hits/VDAnalyticsHits.h"
 #include "UI/Screens/NavigationController.h"
 #include "UI/Testing/UIDriver.h"
 #include "VDAnalytics/Facade/VDAnalyticsFacade.h"
+#include "VDAnalyticsHits/Hits/VDAnalyticsHits.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksItemId.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
 #include "VDMyBookmarks/Utils/VDMyBookmarksItemUtils.h"
@@ -29,8 +29,12 @@ using Json = platform::json::Value;
 const std::string kList = VDMyBookmarksService::kPath;
 
 Json entry(int number) {
-  return {{"id", "VDA" + std::to_string(number)}, {"title", "Favourite " + std::to_string(number)},
-          {"price", 1000 + number}, {"currency_id", "ARS"}, {"vertical", "CORE"}, {"buying_mode", "buy_it_now"}};
+  return {{"id", "VDA" + std::to_string(number)},
+          {"title", "Favourite " + std::to_string(number)},
+          {"price", 1000 + number},
+          {"currency_id", "ARS"},
+          {"vertical", "CORE"},
+          {"buying_mode", "buy_it_now"}};
 }
 
 std::string page(int total, int from, int count) {
@@ -192,8 +196,9 @@ TEST_F(MyBookmarksTest, AddToCartShowsARetrySnackbarThatAddsTheSameItem) {
   withCart.as_object()["actions"] = {{"add_to_cart", {{"label", "Agregar"}}}};
   server.route("GET", kList,
                Answer::json(platform::json::stringify(Json{{"paging", {{"total", 1}}}, {"results", {withCart}}})));
-  server.route("POST", "/carts/items", {Answer::json(R"({"display_message": "Sin stock"})", 409),
-                                        Answer::json(R"({"info": {"badge_icon": {"label": "1"}}})")});
+  server.route("POST", "/carts/items",
+               {Answer::json(R"({"display_message": "Sin stock"})", 409),
+                Answer::json(R"({"info": {"badge_icon": {"label": "1"}}})")});
   server.route("GET", "/carts/info", Answer::json(R"({"badge_icon": {"label": "0"}})"));
   show();
   ASSERT_TRUE(settle());

@@ -13,7 +13,8 @@ void VDSearchSuggestionsSearchBarHandler::searchBarTapped() {
   root->navigationController()->pushViewController(std::make_shared<VDSearchSuggestionsViewController>(), true);
 }
 
-VDSearchBar::VDSearchBar() : platform::View(platform::Rect(0, 0, 280, 30)), placeholder_(std::make_shared<platform::Label>()) {
+VDSearchBar::VDSearchBar()
+    : platform::View(platform::Rect(0, 0, 280, 30)), placeholder_(std::make_shared<platform::Label>()) {
   setAccessibilityIdentifier("search_bar");
   placeholder_->setAccessibilityIdentifier("search_bar.placeholder");
   placeholder_->setFrame(bounds());

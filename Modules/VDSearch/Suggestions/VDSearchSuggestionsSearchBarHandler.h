@@ -5,9 +5,10 @@
 //   screen->navigationItem()->setTitleView(vd_searchBarWithSearchSuggestionsSearchBarHandler(handler));
 //
 // The bar's placeholder names the brand in the current site's language ("Buscar en Vendaro", on the
-// Portuguese-speaking site "Buscar no Vendaro"), so a site change needs a new bar. A tap pushes the suggestions screen (VDSearchSuggestionsViewController) onto the root screen's
-// navigation stack. The search screens themselves are not built yet: the suggestions screen is a plain screen
-// with a text field. Main loop only; the handler holds the root screen weakly.
+// Portuguese-speaking site "Buscar no Vendaro"), so a site change needs a new bar. A tap pushes the suggestions screen
+// (VDSearchSuggestionsViewController) onto the root screen's navigation stack. The search screens themselves are not
+// built yet: the suggestions screen is a plain screen with a text field. Main loop only; the handler holds the root
+// screen weakly.
 
 #include <string>
 

@@ -48,7 +48,7 @@ class VDContextualMenuDataSource {
  public:
   virtual ~VDContextualMenuDataSource() = default;
   virtual std::vector<platform::Ref<VDContextualMenuItem>> contextualMenuItemsAtPoint(VDContextualMenu& menu,
-                                                                                     platform::Point point) = 0;
+                                                                                      platform::Point point) = 0;
 };
 
 class VDContextualMenuDelegate {
@@ -64,7 +64,8 @@ class VDContextualMenu : public platform::Object {
 
  public:
   VDContextualMenu() = default;
-  VDContextualMenu(std::weak_ptr<VDContextualMenuDataSource> dataSource, std::weak_ptr<VDContextualMenuDelegate> delegate)
+  VDContextualMenu(std::weak_ptr<VDContextualMenuDataSource> dataSource,
+                   std::weak_ptr<VDContextualMenuDelegate> delegate)
       : dataSource_(std::move(dataSource)), delegate_(std::move(delegate)) {}
 
   // The long press that opens the menu; its own delegate decides whether it may begin.

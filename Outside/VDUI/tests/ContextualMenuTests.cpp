@@ -10,7 +10,7 @@ class Recorder : public VDContextualMenuDataSource, public VDContextualMenuDeleg
   bool show = true;
   std::vector<std::string> calls;
   std::vector<platform::Ref<VDContextualMenuItem>> contextualMenuItemsAtPoint(VDContextualMenu&,
-                                                                             platform::Point) override {
+                                                                              platform::Point) override {
     calls.push_back("items");
     return {VDContextualMenuItem::initWithTextImageSelected("Fav", "fav", false),
             VDContextualMenuItem::initWithTextImageSelected("Share", "share", false)};

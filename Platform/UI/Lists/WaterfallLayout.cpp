@@ -31,7 +31,8 @@ void WaterfallLayout::prepare(CollectionView& collection) {
   double top = 0;
   for (size_t s = 0; s < counts.size(); ++s) {
     const int section = static_cast<int>(s);
-    double header = sizer ? sizer->heightForHeaderInSection(collection, section).value_or(headerHeight_) : headerHeight_;
+    double header =
+        sizer ? sizer->heightForHeaderInSection(collection, section).value_or(headerHeight_) : headerHeight_;
     header = std::max(0.0, header);
     headers_.push_back(header > 0 ? Rect(0, top, width, header) : Rect());
     top += header;
@@ -56,8 +57,12 @@ void WaterfallLayout::prepare(CollectionView& collection) {
       double height = std::max(0.0, size.height);
       size_t column = 0;
       switch (direction_) {
-        case WaterfallItemRenderDirection::ShortestFirst: column = shortestColumn(heights); break;
-        case WaterfallItemRenderDirection::LeftToRight: column = static_cast<size_t>(i % columns); break;
+        case WaterfallItemRenderDirection::ShortestFirst:
+          column = shortestColumn(heights);
+          break;
+        case WaterfallItemRenderDirection::LeftToRight:
+          column = static_cast<size_t>(i % columns);
+          break;
         case WaterfallItemRenderDirection::RightToLeft:
           column = static_cast<size_t>(columns - 1 - i % columns);
           break;
@@ -77,7 +82,8 @@ void WaterfallLayout::prepare(CollectionView& collection) {
     items_.push_back(std::move(frames));
     columns_.push_back(std::move(placed));
 
-    double footer = sizer ? sizer->heightForFooterInSection(collection, section).value_or(footerHeight_) : footerHeight_;
+    double footer =
+        sizer ? sizer->heightForFooterInSection(collection, section).value_or(footerHeight_) : footerHeight_;
     footer = std::max(0.0, footer);
     footers_.push_back(footer > 0 ? Rect(0, top, width, footer) : Rect());
     top += footer;

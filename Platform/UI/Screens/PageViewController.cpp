@@ -25,8 +25,8 @@ void PageViewController::show(const Ref<ViewController>& page) {
   page->didMoveToParent(this);
 }
 
-void PageViewController::setViewControllers(const std::vector<Ref<ViewController>>& pages, PageDirection,
-                                            bool animated, std::function<void(bool finished)> completion) {
+void PageViewController::setViewControllers(const std::vector<Ref<ViewController>>& pages, PageDirection, bool animated,
+                                            std::function<void(bool finished)> completion) {
   if (pages.empty() || !pages.front()) return;
   show(pages.front());
   if (completion) dispatchAsyncMain([completion] { completion(true); });

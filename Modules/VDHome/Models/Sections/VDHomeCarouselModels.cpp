@@ -36,12 +36,13 @@ VDHomeCardModel::VDHomeCardModel(platform::json::ObjectView d)
       routingMethod(vd_stringForKey(d, "routing_method")) {}
 
 VDHomeCardCarouselModel::VDHomeCardCarouselModel(platform::json::ObjectView d) {
-  cards = listFor<VDHomeCardModel>(d, "cards", [](const platform::json::Object* card) -> platform::Ref<VDHomeCardModel> {
-    auto type = vd_stringForKey(card, "type");
-    if (type == "official_store") return std::make_shared<VDHomeOfficialStoreCardModel>(card);
-    if (type == "push") return std::make_shared<VDHomePushCardModel>(card);
-    return nullptr;  // a card of another type cannot be shown
-  });
+  cards =
+      listFor<VDHomeCardModel>(d, "cards", [](const platform::json::Object* card) -> platform::Ref<VDHomeCardModel> {
+        auto type = vd_stringForKey(card, "type");
+        if (type == "official_store") return std::make_shared<VDHomeOfficialStoreCardModel>(card);
+        if (type == "push") return std::make_shared<VDHomePushCardModel>(card);
+        return nullptr;  // a card of another type cannot be shown
+      });
 }
 
 VDHomeExhibitorModel::VDHomeExhibitorModel(platform::json::ObjectView d)
@@ -64,7 +65,8 @@ VDHomeExhibitorModel::VDHomeExhibitorModel(platform::json::ObjectView d)
 
 VDHomeExhibitorsBannerModel::VDHomeExhibitorsBannerModel(platform::json::ObjectView d)
     : exhibitors(listFor<VDHomeExhibitorModel>(
-          d, "exhibitors", [](const platform::json::Object* e) { return std::make_shared<VDHomeExhibitorModel>(e); })) {}
+          d, "exhibitors", [](const platform::json::Object* e) { return std::make_shared<VDHomeExhibitorModel>(e); })) {
+}
 
 VDHomeImageModel::VDHomeImageModel(platform::json::ObjectView d)
     : identifier(vd_stringForKey(d, "id")),

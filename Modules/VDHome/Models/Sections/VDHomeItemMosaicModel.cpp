@@ -31,7 +31,8 @@ VDHomeItemModel::VDHomeItemModel(platform::json::ObjectView d) {
   if (const auto* installments = vd_dictionaryForKey(d, "installments")) {
     installmentAmount = vd_decimalForKey(installments, "amount");
     installmentCurrencyId = vd_stringForKey(installments, "currency_id");
-    if (auto quantity = vd_numberForKey(installments, "quantity")) installmentQuantity = static_cast<int64_t>(*quantity);
+    if (auto quantity = vd_numberForKey(installments, "quantity"))
+      installmentQuantity = static_cast<int64_t>(*quantity);
   }
   discountRate = static_cast<int64_t>(vd_numberForKey(d, "discount").value_or(0));
   if (d.find("interest_free")) {
@@ -44,7 +45,8 @@ VDHomeItemMosaicModel::VDHomeItemMosaicModel(platform::json::ObjectView d) {
   if (const auto* list = vd_arrayForKey(d, "items")) {
     for (const auto& element : *list) {
       // An element that is not an object carries no item.
-      if (const auto* object = platform::json::asObject(element)) items.push_back(std::make_shared<VDHomeItemModel>(object));
+      if (const auto* object = platform::json::asObject(element))
+        items.push_back(std::make_shared<VDHomeItemModel>(object));
     }
   }
   nextPage = vd_stringForKey(d, "next_page");

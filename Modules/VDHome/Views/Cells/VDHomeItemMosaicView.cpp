@@ -49,11 +49,10 @@ VDHomeItemMosaicView::VDHomeItemMosaicView()
   selectionView_->setAlpha(0);
   shadowImageView_->setAlpha(0);
   auto content = contentView();
-  for (const platform::Ref<platform::View>& view :
-       std::initializer_list<platform::Ref<platform::View>>{shadowImageView_, imageView_, titleLabel_, priceLabel_,
-                                                            installmentsLabel_, interestFreeLabel_,
-                                                            interestFreeForInstallmentsLabel_, discountRateLabel_,
-                                                            freeShippingImageView_, bookmarkButton_, selectionView_})
+  for (const platform::Ref<platform::View>& view : std::initializer_list<platform::Ref<platform::View>>{
+           shadowImageView_, imageView_, titleLabel_, priceLabel_, installmentsLabel_, interestFreeLabel_,
+           interestFreeForInstallmentsLabel_, discountRateLabel_, freeShippingImageView_, bookmarkButton_,
+           selectionView_})
     content->addSubview(view);
   clearFieldsAndLabels();
 }
@@ -101,10 +100,10 @@ platform::Size VDHomeItemMosaicView::sizeWithCollectionViewAndSectionAtItemIndex
   model.pictureWidth = static_cast<float>(picture.width);
   model.pictureHeight = static_cast<float>(picture.height);
   if (!model.precalculatedCellFooterHeight) {
-    model.precalculatedCellFooterHeight =
-        kFooterFixedHeight + VDHomeUtils::heightForLabelWithFixedWidth(*titleLabel_, widths.label) +
-        VDHomeUtils::heightForLabelWithFixedWidth(*priceLabel_, widths.label) +
-        VDHomeUtils::heightForLabelWithFixedWidth(*installmentsLabel_, widths.label);
+    model.precalculatedCellFooterHeight = kFooterFixedHeight +
+                                          VDHomeUtils::heightForLabelWithFixedWidth(*titleLabel_, widths.label) +
+                                          VDHomeUtils::heightForLabelWithFixedWidth(*priceLabel_, widths.label) +
+                                          VDHomeUtils::heightForLabelWithFixedWidth(*installmentsLabel_, widths.label);
   }
   float total = static_cast<float>(picture.height + *model.precalculatedCellFooterHeight);
   return platform::Size{widths.column, std::floor(total)};
@@ -152,8 +151,8 @@ void VDHomeItemMosaicView::setPriceText(const std::optional<std::string>& text) 
 void VDHomeItemMosaicView::setPriceWithNumberFormatter(const std::optional<platform::Decimal>& price,
                                                        const platform::NumberFormatter& formatter) {
   if (!price) return;
-  priceLabel_->setAttributedText(VDHomePriceService::amountWithFormatter(
-      *price, formatter, priceLabel_->font().size, priceLabel_->font().name, false));
+  priceLabel_->setAttributedText(VDHomePriceService::amountWithFormatter(*price, formatter, priceLabel_->font().size,
+                                                                         priceLabel_->font().name, false));
 }
 
 void VDHomeItemMosaicView::setInstallmentsText(const std::optional<std::string>& text) {

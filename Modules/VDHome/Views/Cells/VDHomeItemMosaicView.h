@@ -34,8 +34,7 @@ class VDHomeItemMosaicView : public VDHomeBaseSectionView {
   void prepareForReuse() override;
   void updateWithSectionAtItemIndexPath(const VDHomeSectionModel& section, int item) override;
   platform::Size sizeWithCollectionViewAndSectionAtItemIndexPath(platform::CollectionView& collection,
-                                                                 const VDHomeSectionModel& section,
-                                                                 int item) override;
+                                                                 const VDHomeSectionModel& section, int item) override;
   // The picture's display size at `width` (see VDHomeItemMosaicSectionManager).
   platform::Size calculateImageTargetSizeForItemWithFixedWidth(const VDHomeItemModel& item, double width) const;
 

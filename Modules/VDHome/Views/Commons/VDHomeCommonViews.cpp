@@ -48,7 +48,9 @@ void VDHomeSpinnerCollectionReusableView::layoutSubviews() {
   retryButton_->setCenter(centre);
 }
 
-platform::Ref<VDHomePlaceholderView> VDHomePlaceholderView::instance() { return std::make_shared<VDHomePlaceholderView>(); }
+platform::Ref<VDHomePlaceholderView> VDHomePlaceholderView::instance() {
+  return std::make_shared<VDHomePlaceholderView>();
+}
 
 VDHomePlaceholderView::VDHomePlaceholderView() : spinnerView_(std::make_shared<platform::ActivityIndicator>()) {
   setAccessibilityIdentifier("home.placeholder");

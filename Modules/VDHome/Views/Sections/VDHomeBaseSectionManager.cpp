@@ -41,14 +41,15 @@ VDHomeBaseSectionManager::CellFactory VDHomeBaseSectionManager::cellFactory() co
 }
 
 void VDHomeBaseSectionManager::initWithSectionTypeAndCollectionView(const std::string& type,
-                                                                   platform::CollectionView& collection) {
+                                                                    platform::CollectionView& collection) {
   sectionType_ = type;
   auto factory = cellFactory();
   collection.registerCellClass(type, factory);
   prototypeCell_ = std::dynamic_pointer_cast<VDHomeBaseSectionView>(factory());
 }
 
-platform::Ref<platform::CollectionViewCell> VDHomeBaseSectionManager::cellWithCollectionViewAndSectionAndDelegateAtIndexPath(
+platform::Ref<platform::CollectionViewCell>
+VDHomeBaseSectionManager::cellWithCollectionViewAndSectionAndDelegateAtIndexPath(
     platform::CollectionView& collection, const VDHomeSectionModel& section,
     const std::weak_ptr<VDHomeSectionDelegate>& delegate, const platform::IndexPath& indexPath) {
   auto cell = collection.dequeueReusableCell(sectionType_, indexPath);

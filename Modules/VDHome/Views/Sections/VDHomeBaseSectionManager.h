@@ -46,8 +46,8 @@ class VDHomeBaseSectionManager : public platform::Object {
       platform::CollectionView& collection, const VDHomeSectionModel& section,
       const std::weak_ptr<VDHomeSectionDelegate>& delegate, const platform::IndexPath& indexPath);
   virtual platform::Size cellSizeWithCollectionViewAndSectionAtIndexPath(platform::CollectionView& collection,
-                                                                        const VDHomeSectionModel& section,
-                                                                        const platform::IndexPath& indexPath);
+                                                                         const VDHomeSectionModel& section,
+                                                                         const platform::IndexPath& indexPath);
   virtual void collectionViewDidSelectItemAtIndexPathAndSectionAndDelegate(
       platform::CollectionView& collection, const platform::IndexPath& indexPath, const VDHomeSectionModel& section,
       const std::shared_ptr<VDHomeSectionDelegate>& delegate) {}

@@ -23,7 +23,8 @@ constexpr double kCardSpacing = 8;
 // One element of a strip: its picture and its caption.
 class VDHomeStripElementCell : public platform::CollectionViewCell {
  public:
-  VDHomeStripElementCell() : image_(std::make_shared<platform::ImageView>()), caption_(std::make_shared<platform::Label>()) {
+  VDHomeStripElementCell()
+      : image_(std::make_shared<platform::ImageView>()), caption_(std::make_shared<platform::Label>()) {
     caption_->setNumberOfLines(2);
     contentView()->addSubview(image_);
     contentView()->addSubview(caption_);
@@ -72,8 +73,8 @@ void VDHomeStripSectionView::layoutSubviews() {
   strip_->setFrame(platform::Rect(0, 0, bounds().width(), stripHeight()));
 }
 
-platform::Ref<platform::CollectionViewCell> VDHomeStripSectionView::cellForItemAt(platform::CollectionView& collection,
-                                                                                 const platform::IndexPath& indexPath) {
+platform::Ref<platform::CollectionViewCell> VDHomeStripSectionView::cellForItemAt(
+    platform::CollectionView& collection, const platform::IndexPath& indexPath) {
   auto cell = collection.dequeueReusableCell(kElementCell, indexPath);
   if (auto element = std::dynamic_pointer_cast<VDHomeStripElementCell>(cell);
       element && static_cast<size_t>(indexPath.row) < elements_.size())
@@ -82,7 +83,7 @@ platform::Ref<platform::CollectionViewCell> VDHomeStripSectionView::cellForItemA
 }
 
 std::optional<platform::Size> VDHomeStripSectionView::sizeForItemAt(platform::CollectionView& collection,
-                                                                   const platform::IndexPath&) {
+                                                                    const platform::IndexPath&) {
   return elementSize(collection.frame().width());
 }
 

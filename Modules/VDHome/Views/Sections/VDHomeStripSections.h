@@ -3,7 +3,8 @@
 //
 //   type                manager                                cell                        height  element
 //   "card_carrousel"    VDHomeCardCarouselSectionManager       VDHomeCardCarouselView      226     card 270 × 226
-//                                                                                                   (one card: strip − 16)
+//                                                                                                   (one card: strip −
+//                                                                                                   16)
 //   "exhibitors_banner" VDHomeExhibitorsBannerSectionManager   VDHomeExhibitorsBannerView  270     page, strip-wide
 //   "image_carrousel"   VDHomeImageCarouselSectionManager      VDHomeImageCarouselView     120     picture 84 × 120
 //
@@ -44,9 +45,9 @@ class VDHomeStripSectionView : public VDHomeBaseSectionView,
 
   int numberOfItemsInSection(platform::CollectionView&, int) override { return static_cast<int>(elements_.size()); }
   platform::Ref<platform::CollectionViewCell> cellForItemAt(platform::CollectionView& collection,
-                                                           const platform::IndexPath& indexPath) override;
+                                                            const platform::IndexPath& indexPath) override;
   std::optional<platform::Size> sizeForItemAt(platform::CollectionView& collection,
-                                             const platform::IndexPath& indexPath) override;
+                                              const platform::IndexPath& indexPath) override;
   void didSelectItemAt(platform::CollectionView& collection, const platform::IndexPath& indexPath) override;
   void layoutSubviews() override;
 
@@ -119,11 +120,11 @@ class VDHomeStripSectionManager : public VDHomeBaseSectionManager {
   platform::EdgeInsets insetForSection() override { return platform::EdgeInsets{0, 0, 32, 0}; }
 };
 
-#define VD_HOME_STRIP_MANAGER(Name, Cell)                                   \
-  class Name : public VDHomeStripSectionManager {                           \
-    VD_OBJECT(Name)                                                         \
-                                                                            \
-   public:                                                                  \
+#define VD_HOME_STRIP_MANAGER(Name, Cell)                                       \
+  class Name : public VDHomeStripSectionManager {                               \
+    VD_OBJECT(Name)                                                             \
+                                                                                \
+   public:                                                                      \
     std::string getNibName() const override { return Cell::staticClassName(); } \
   };
 

@@ -24,8 +24,8 @@ void VDHomeItemCollectionViewCellUpdater::updateCellItemIsPrototype(VDHomeItemMo
   cell.setTitle(item.title);
   cell.setUrlShare(item.urlShare);
   if (!isPrototype && item.pictureUrl) {
-    cell.setPictureUrlWithImageTargetSize(item.pictureUrl, platform::Size{item.pictureWidth.value_or(0),
-                                                                          item.pictureHeight.value_or(0)});
+    cell.setPictureUrlWithImageTargetSize(
+        item.pictureUrl, platform::Size{item.pictureWidth.value_or(0), item.pictureHeight.value_or(0)});
   }
   cell.setPrecalculatedCellFooterHeight(item.precalculatedCellFooterHeight);
 
@@ -48,8 +48,9 @@ void VDHomeItemCollectionViewCellUpdater::updateCellItemIsPrototype(VDHomeItemMo
     priceText = item.priceToBeAgreeText;
   }
   cell.setShowPriceAndInstallments(mode);
-  auto formatter = formatted ? VDHomePriceService::sharedServiceInstance()->priceFormatterWithCurrency(false, item.currencyId)
-                             : nullptr;
+  auto formatter = formatted
+                       ? VDHomePriceService::sharedServiceInstance()->priceFormatterWithCurrency(false, item.currencyId)
+                       : nullptr;
   if (formatted && formatter && hasPrice) {
     cell.setPriceWithNumberFormatter(item.price, *formatter);
   } else {

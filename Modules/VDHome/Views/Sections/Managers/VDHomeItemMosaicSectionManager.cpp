@@ -151,8 +151,9 @@ double VDHomeItemMosaicSectionManager::diffBetweenColumns(const Columns& columns
   return std::fabs(first->second->height() - second->second->height());
 }
 
-void VDHomeItemMosaicSectionManager::adjustColumnsWithCollectionViewAndHomeSection(
-    Columns& columns, platform::CollectionView& collection, const VDHomeSectionModel& section) {
+void VDHomeItemMosaicSectionManager::adjustColumnsWithCollectionViewAndHomeSection(Columns& columns,
+                                                                                   platform::CollectionView& collection,
+                                                                                   const VDHomeSectionModel& section) {
   auto mosaic = section.modelAs<VDHomeItemMosaicModel>();
   auto highest = getHighestColumn(columns);
   if (!mosaic || !highest) return;
@@ -178,5 +179,6 @@ void VDHomeItemMosaicSectionManager::adjustColumnsWithCollectionViewAndHomeSecti
     chosen->precalculatedCellHeight = std::trunc(chosen->cellSize.height + difference);
   }
   // Only an item of this section is measured again; an item of the previous page keeps its size.
-  if (std::find(mosaic->items.begin(), mosaic->items.end(), chosen) != mosaic->items.end()) measure(collection, section, *chosen);
+  if (std::find(mosaic->items.begin(), mosaic->items.end(), chosen) != mosaic->items.end())
+    measure(collection, section, *chosen);
 }

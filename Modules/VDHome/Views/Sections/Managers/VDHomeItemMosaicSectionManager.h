@@ -68,12 +68,13 @@ class VDHomeItemMosaicSectionManager : public VDHomeBaseSectionManager {
   int columnCountForSection() override { return kColumns; }
   platform::EdgeInsets insetForSection() override { return platform::EdgeInsets{0, 8, 32, 8}; }
   platform::Size cellSizeWithCollectionViewAndSectionAtIndexPath(platform::CollectionView& collection,
-                                                                const VDHomeSectionModel& section,
-                                                                const platform::IndexPath& indexPath) override;
+                                                                 const VDHomeSectionModel& section,
+                                                                 const platform::IndexPath& indexPath) override;
   void collectionViewDidSelectItemAtIndexPathAndSectionAndDelegate(
       platform::CollectionView& collection, const platform::IndexPath& indexPath, const VDHomeSectionModel& section,
       const std::shared_ptr<VDHomeSectionDelegate>& delegate) override;
-  void precalculateCellsHeightForSection(int sectionIndex, const std::vector<platform::Ref<VDHomeSectionModel>>& sections,
+  void precalculateCellsHeightForSection(int sectionIndex,
+                                         const std::vector<platform::Ref<VDHomeSectionModel>>& sections,
                                          platform::CollectionView& collection,
                                          const platform::Ref<VDHomeSectionModel>& previousLastHomeSection) override;
 
@@ -87,7 +88,7 @@ class VDHomeItemMosaicSectionManager : public VDHomeBaseSectionManager {
   static platform::Ref<VDHomeColumnModel> getHighestColumn(const Columns& columns);
   static double diffBetweenColumns(const Columns& columns);
   void adjustColumnsWithCollectionViewAndHomeSection(Columns& columns, platform::CollectionView& collection,
-                                                    const VDHomeSectionModel& section);
+                                                     const VDHomeSectionModel& section);
 
  private:
   void measure(platform::CollectionView& collection, const VDHomeSectionModel& section, VDHomeItemModel& item);
