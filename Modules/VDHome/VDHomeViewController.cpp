@@ -327,6 +327,9 @@ void VDHomeViewController::loadAllSectionsFromService() {
 
 void VDHomeViewController::fullLoadSucceeded(const platform::Ref<VDHomeModel>& model) {
   sections_.clear();
+  // The collection learns at once that the old sections are gone: scrolling up would otherwise ask for
+  // cells of sections that no longer exist.
+  collectionView_->reloadData();
   collectionView_->setContentOffset(platform::Point{0, 0}, true);
   if (model->sections) precalculateItemsHeightForSectionsWithLastHomeSection(*model->sections, nullptr);
   if (isRefreshing()) {
@@ -537,6 +540,8 @@ int VDHomeViewController::numberOfItemsInSection(platform::CollectionView&, int 
 
 platform::Ref<platform::CollectionViewCell> VDHomeViewController::cellForItemAt(platform::CollectionView& collection,
                                                                                 const platform::IndexPath& indexPath) {
+  auto manager = managerForSection(indexPath.section);
+  if (!manager) return std::make_shared<platform::CollectionViewCell>();  // a section the collection no longer has
   const auto& section = sections_[static_cast<size_t>(indexPath.section)];
   if (firstOfficialStoreCarousel_ && section->type == kVDHomeSectionTypeCardCarousel) {
     if (auto carousel = section->modelAs<VDHomeCardCarouselModel>()) {
@@ -549,7 +554,6 @@ platform::Ref<platform::CollectionViewCell> VDHomeViewController::cellForItemAt(
       }
     }
   }
-  auto manager = managerForSection(indexPath.section);
   std::weak_ptr<VDHomeSectionDelegate> delegate =
       std::static_pointer_cast<VDHomeSectionDelegate>(self<VDHomeViewController>());
   return manager->cellWithCollectionViewAndSectionAndDelegateAtIndexPath(collection, *section, delegate, indexPath);

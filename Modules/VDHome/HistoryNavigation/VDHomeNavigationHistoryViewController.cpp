@@ -365,6 +365,7 @@ void VDHomeNavigationHistoryViewController::deleteItemAtIndexPath(const platform
 void VDHomeNavigationHistoryViewController::deleteNavigationHistory() {
   if (auto service = VDHomeNavigationHistoryDeleteFactory::createDeleteAllItemsService()) service->performDelete();
   if (history_) history_->deleteAllHistory();
+  tableView_->reloadData();  // the table fades out holding no rows of the cleared page
   showEmptyContentViews();
 }
 

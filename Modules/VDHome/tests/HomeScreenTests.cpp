@@ -245,6 +245,23 @@ TEST_F(HomeTest, ALongPressOnAnItemOffersFavouriteAndShare) {
   EXPECT_NE(std::find(paths.begin(), paths.end(), "/home/contextual_menu/share"), paths.end());
 }
 
+TEST_F(HomeTest, TheFirstOfficialStoreCarouselIsTrackedOnceAndADoubleTapScrollsUp) {
+  server.route("GET", kHomes,
+               Answer::json(feed({cards(), mosaic("m", {item(1, 900), item(2, 900), item(3, 900)}, std::nullopt)})));
+  showHome();
+  ASSERT_TRUE(settle());
+  ASSERT_TRUE(home->collectionView()->simulateScroll(platform::Point{0, 400}));
+  driver->settle();
+  home->loadAllSectionsFromService();  // a full reload does not track it again
+  ASSERT_TRUE(settle());
+  auto paths = eventPaths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/home/carousel/firstTO"), 1);
+  home->onDoubleTap();
+  platform::MainLoop::main().advanceBy(1);
+  driver->settle();
+  EXPECT_EQ(home->collectionView()->contentOffset().y, 0);
+}
+
 TEST_F(HomeTest, TheCartButtonFollowsTheCartAvailability) {
   server.route("GET", kHomes, Answer::json(feed({})));
   showHome();
