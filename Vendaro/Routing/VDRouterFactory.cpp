@@ -68,6 +68,10 @@ platform::Ref<VDDeepLinkingRouter> VDRouterFactory::routerForHost(const platform
   if (contains(host, "buyer_questions")) return make<VDBuyerQuestionsDeepLinkingRouter>(deeplink);
   if (contains(host, "seller_questions")) return make<VDSellerQuestionsDeepLinkingRouter>(deeplink);
   if (contains(host, "item")) return make<VDVIPDeepLinkingRouter>(query);
+  // The home module's history of visited items, which no screen links to: pushed on the home tab.
+  if (host == "home" && path == "/navigation") {
+    return make<VDHomeGenericDeepLinkingRouter>(withPopToRoot(deeplink, false));
+  }
   if (contains(host, "home")) return make<VDHomeDeepLinkingRouter>(withPopToRoot(deeplink, true));
   if (contains(host, "cart")) return make<VDCartDeepLinkingRouter>(deeplink);
   if (contains(host, "checkout")) {

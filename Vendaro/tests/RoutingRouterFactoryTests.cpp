@@ -44,6 +44,7 @@ TEST_F(RoutingRouterFactory, HostTableInOrderFirstMatchWins) {
       {"kelto://seller_questions", "VDSellerQuestionsDeepLinkingRouter"},  // never the "sell" row
       {"kelto://item?id=VDA1", "VDVIPDeepLinkingRouter"},
       {"kelto://home", "VDHomeDeepLinkingRouter"},
+      {"kelto://home/navigation", "VDHomeGenericDeepLinkingRouter"},
       {"kelto://classifieds-homes", "VDHomeDeepLinkingRouter"},
       {"kelto://checkout_cart", "VDCartDeepLinkingRouter"},  // "cart" comes before "checkout"
       {"kelto://checkoutv2/VDA123", "VDCheckoutDeepLinkingRouter"},

@@ -32,8 +32,8 @@ class VDCartService : public VDRestClientService {
  public:
   using SuccessBlock =
       std::function<void(const platform::Ref<VDCartService>& service, const platform::json::Object& answer)>;
-  using ErrorBlock = std::function<void(const platform::Ref<VDCartService>& service,
-                                        const std::optional<platform::Error>& error)>;
+  using ErrorBlock =
+      std::function<void(const platform::Ref<VDCartService>& service, const std::optional<platform::Error>& error)>;
 
   // "https://<front-end API host>/carts" (the override base when one is set).
   static std::string baseVDCartURL();
@@ -41,8 +41,8 @@ class VDCartService : public VDRestClientService {
   static platform::Ref<VDCartService> getCartInfo();
   // Nothing (no request) when the item id is empty.
   static platform::Ref<VDCartService> addItemWithIdAndVariationIdAndQuantityInSaveList(
-      const std::string& itemId, const std::optional<std::string>& variationId,
-      const std::optional<int64_t>& quantity, bool inSaveList);
+      const std::string& itemId, const std::optional<std::string>& variationId, const std::optional<int64_t>& quantity,
+      bool inSaveList);
 
   VDCartService() = default;
 

@@ -54,10 +54,11 @@ platform::Ref<VDCartBarButtonItem> VDCartBarButtonItem::instance() {
   item->content_->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([content](auto&) {
     if (auto view = content.lock()) view->touch();
   }));
-  platform::NotificationCenter::defaultCenter()->addObserver(
-      item, kVDCartCountChangeNotification, [content](const platform::Notification&) {
-        if (auto view = content.lock()) view->showBadgeText(badgeText());
-      });
+  platform::NotificationCenter::defaultCenter()->addObserver(item, kVDCartCountChangeNotification,
+                                                             [content](const platform::Notification&) {
+                                                               if (auto view = content.lock())
+                                                                 view->showBadgeText(badgeText());
+                                                             });
   return item;
 }
 

@@ -219,7 +219,8 @@ TEST_F(CartTest, EachButtonOpensItsOwnCartScreen) {
 TEST_F(CartTest, BecomingActiveEvaluatesAndRefreshesTheBadge) {
   VDCGateKeeper::sharedGateKeeper()->replaceDictionary({{kVDCartFeatureFlag, "yes"}});
   VDCartBarButtonItem::setCartItemsCountText("9", false);
-  platform::NotificationCenter::defaultCenter()->postNotificationName(platform::kApplicationDidBecomeActiveNotification);
+  platform::NotificationCenter::defaultCenter()->postNotificationName(
+      platform::kApplicationDidBecomeActiveNotification);
   EXPECT_TRUE(cart->isCartEnable());
   EXPECT_EQ(VDCartBarButtonItem::cartItemsCountText(), "");  // signed out
 }

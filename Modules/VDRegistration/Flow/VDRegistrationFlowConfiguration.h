@@ -36,7 +36,7 @@ class VDRegistrationFlowConfiguration : public platform::Object {
   static inline const std::string kPriceKey = "registrationPrice";
   static inline const std::string kQuantityKey = "registrationQuantity";
   static inline const std::array<const std::string*, 6> kKeys = {&kFlowKey,  &kOriginKey, &kItemIdKey,
-                                                                  &kQueryKey, &kPriceKey,  &kQuantityKey};
+                                                                 &kQueryKey, &kPriceKey,  &kQuantityKey};
 
   static platform::Ref<VDRegistrationFlowConfiguration> sharedConfiguration();
   // Makes the shared configuration, which observes from then on.

@@ -14,9 +14,13 @@ void post(const std::string& name, boost::json::object userInfo = {}) {
 TEST(RegistrationFlowConfiguration, EachPostReplacesAllSixValuesAndTheCleanOneClearsThem) {
   VDRegistrationFlowConfiguration::load();
   auto configuration = VDRegistrationFlowConfiguration::sharedConfiguration();
-  post(kVDRegistrationFlowConfigurationNotification,
-       {{"registrationFlow", "normal"}, {"registrationOrigin", "SHOW_QUESTION"}, {"registrationItemId", "VDA1"},
-        {"registrationQuery", "tv"}, {"registrationPrice", 10.5}, {"registrationQuantity", 2}, {"other", "x"}});
+  post(kVDRegistrationFlowConfigurationNotification, {{"registrationFlow", "normal"},
+                                                      {"registrationOrigin", "SHOW_QUESTION"},
+                                                      {"registrationItemId", "VDA1"},
+                                                      {"registrationQuery", "tv"},
+                                                      {"registrationPrice", 10.5},
+                                                      {"registrationQuantity", 2},
+                                                      {"other", "x"}});
   EXPECT_EQ(configuration->registrationFlow(), "normal");
   EXPECT_EQ(configuration->registrationOrigin(), "SHOW_QUESTION");
   EXPECT_EQ(configuration->registrationItemId(), "VDA1");
@@ -29,8 +33,8 @@ TEST(RegistrationFlowConfiguration, EachPostReplacesAllSixValuesAndTheCleanOneCl
   post(kVDRegistrationFlowConfigurationNotification,
        {{"registrationFlow", "favorite"}, {"registrationItemId", nullptr}});
   EXPECT_EQ(configuration->registrationFlow(), "favorite");
-  for (const char* key : {"registrationOrigin", "registrationItemId", "registrationQuery", "registrationPrice",
-                          "registrationQuantity"})
+  for (const char* key :
+       {"registrationOrigin", "registrationItemId", "registrationQuery", "registrationPrice", "registrationQuantity"})
     EXPECT_FALSE(configuration->valueForKey(key)) << key;
 
   post(kVDRegistrationFlowCleanConfigurationNotification);
