@@ -2,6 +2,8 @@
 // navigator starts its task on the running app's tab bar, and the test looks at the tabs and stacks.
 #include <gtest/gtest.h>
 
+#include "VDVIP/Screen/VDVIPViewController.h"
+
 #include "KeltoSDK/LibraryComponents/Routing/VDRoute.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouteHandler.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
@@ -61,9 +63,14 @@ class NavigationTasks : public ::testing::Test {
     return std::dynamic_pointer_cast<NavigationController>(tabs_->viewControllers().at(tab));
   }
   static std::string urlOf(const Ref<ViewController>& screen) {
-    auto placeholder = std::dynamic_pointer_cast<VDPlaceholderViewController>(screen);
-    if (!placeholder) return "";
-    auto* url = placeholder->routeParameters().if_contains("url");
+    const platform::json::Object* parameters = nullptr;
+    if (auto placeholder = std::dynamic_pointer_cast<VDPlaceholderViewController>(screen)) {
+      parameters = &placeholder->routeParameters();
+    } else if (auto item = std::dynamic_pointer_cast<VDVIPViewController>(screen)) {
+      parameters = &item->routeParameters();
+    }
+    if (!parameters) return "";
+    auto* url = parameters->if_contains("url");
     return url && url->is_string() ? std::string(url->get_string()) : "";
   }
   // Pushes a plain screen onto a tab and presents another over the tab bar.
@@ -157,7 +164,7 @@ TEST_F(NavigationTasks, APusherGetsTheScreenAndTheTabStays) {
 
 TEST_F(NavigationTasks, LinksThatNoRouteServesShowNothingAndComplete) {
   for (const char* link :
-       {"kelto://item?id=", "kelto://cart", "kelto://suggested_discounts", "kelto://buyer_questions"}) {
+       {"kelto://item?id=", "kelto://buyer_questions"}) {
     ASSERT_TRUE(open(link)) << link;
     EXPECT_EQ(tabs_->selectedIndex(), 0) << link;
     EXPECT_EQ(stack(0)->viewControllers().size(), 1u) << link;

@@ -5,15 +5,12 @@
 #include "KeltoSDK/LibraryComponents/Routing/VDRoute.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 
-VD_REGISTER_CLASS(VDVIPViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDSearchViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDCheckoutViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDLoyaltyViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMyPurchasesViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMySalesViewController, VDPlaceholderViewController);
 
-VD_REGISTER_CLASS(VDVIPPlaceholderRouteHandler, VDRouteHandler);
-VD_REGISTER_ROUTE_HANDLER(VDVIPPlaceholderRouteHandler, "item");
 VD_REGISTER_CLASS(VDSearchPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDSearchPlaceholderRouteHandler, "search");
 VD_REGISTER_CLASS(VDCheckoutV2PlaceholderRouteHandler, VDRouteHandler);
@@ -25,9 +22,6 @@ VD_REGISTER_ROUTE_HANDLER(VDMyPurchasesPlaceholderRouteHandler, "my_purchases");
 VD_REGISTER_CLASS(VDMySalesPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDMySalesPlaceholderRouteHandler, "my_sales");
 
-VDVIPPlaceholderRouteHandler::VDVIPPlaceholderRouteHandler() {
-  registerRoute(VDRoute::initWithPathViewController("/", "VDVIPViewController"));
-}
 VDSearchPlaceholderRouteHandler::VDSearchPlaceholderRouteHandler() {
   registerRoute(VDRoute::initWithPathViewController("/", "VDSearchViewController"));
 }

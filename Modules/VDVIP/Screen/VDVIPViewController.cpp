@@ -1,0 +1,468 @@
+#include "VDVIP/Screen/VDVIPViewController.h"
+
+#include "Foundation/Errors/Log.h"
+#include "Foundation/Notifications/NotificationCenter.h"
+#include "Foundation/Url/Url.h"
+#include "KeltoSDK/LibraryComponents/ErrorView/VDFullScreenGenericErrorView.h"
+#include "KeltoSDK/LibraryComponents/ErrorView/VDGenericBannerErrorView.h"
+#include "KeltoSDK/LibraryComponents/History/VDNavigationHistoryManager.h"
+#include "KeltoSDK/LibraryComponents/Testing/VDTestHelper.h"
+#include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
+#include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
+#include "UI/Application/DeviceSettings.h"
+#include "UI/Screens/NavigationItem.h"
+#include "VDAuthentication/Manager/VDAuthenticationManager.h"
+#include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
+#include "VDKeltodata/Tracks/VDKeltodataTrackBuilder.h"
+#include "VDNetworking/Errors/VDNetworkingOperationError.h"
+#include "VDNetworking/Session/VDRestClientManager.h"
+#include "VDUI/Snackbar/VDSnackbar.h"
+#include "VDVIP/Routing/VDVIPRouteHandler.h"
+#include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
+#include "VDVIP/Utils/VDVIPLinks.h"
+#include "VDVIP/Utils/VDVIPUtils.h"
+
+using platform::Ref;
+namespace json = platform::json;
+
+VD_REGISTER_CLASS(VDVIPViewController, VDViewController);
+
+namespace {
+
+constexpr double kGalleryHeightRatio = 0.75;  // the gallery is 3:4 of the screen's width
+constexpr int kNewsSnackbarDuration = 2;
+
+bool isPaymentParameter(const std::string& name) { return platform::text::lowercased(name).starts_with("payment"); }
+
+// The link's query again, without the parameters whose names begin with "payment", each value encoded.
+std::string withoutPaymentParameters(const std::string& query) {
+  auto url = platform::Url::parse("kelto://item?" + query);
+  if (!url) return "";
+  vdvip::QueryPairs kept;
+  for (const auto& item : url->queryItems()) {
+    if (!isPaymentParameter(item.name)) kept.emplace_back(item.name, item.value.value_or(""));
+  }
+  return vdvip::encodedQuery(kept);
+}
+
+}  // namespace
+
+VDVIPViewController::VDVIPViewController() {
+  vipInfo_ = std::make_shared<VDVIP>();
+  setHidesBottomBarWhenPushed(true);
+}
+
+VDVIPViewController::~VDVIPViewController() {
+  if (vipService_) vipService_->invalidate();
+  platform::NotificationCenter::defaultCenter()->removeObserver(this);
+}
+
+const VDVIPCodeNames& VDVIPViewController::statusNames() {
+  static const VDVIPCodeNames names = {{1, "active"}, {2, "not_yet_active"}, {3, "payment_required"}, {4, "paused"},
+                                       {5, "closed"}, {6, "under_review"},   {7, "inactive"}};
+  return names;
+}
+
+const VDVIPCodeNames& VDVIPViewController::buyingModeNames() {
+  static const VDVIPCodeNames names = {{1, "auction"}, {2, "classified"}, {3, "buy_it_now"}};
+  return names;
+}
+
+void VDVIPViewController::initWithDictionary(const json::Object& parameters) {
+  VDViewController::initWithDictionary(parameters);
+  routeParameters_ = parameters;
+  const auto* query = json::objectFor(parameters, "query");
+  vipInfo_ = VDVIP::vipWithQueryDictionary(query ? *query : json::Object{});
+  VDVIPKeltodataTrackerHelper::setBillboardClickedPosition(vipInfo_->billboardClickedPosition);
+}
+
+// ---- Life cycle ----
+
+void VDVIPViewController::viewDidLoad() {
+  VDViewController::viewDidLoad();
+  setScreenName("/VIP/ITEM/MAIN/");
+  auto root = view();
+  auto settings = platform::DeviceSettings::shared();
+  scrollView_ = std::make_shared<platform::ScrollView>();
+  scrollView_->setFrame(root->bounds());
+  scrollView_->setAutoresizingMask(platform::Autoresizing::kFlexibleSize);
+  root->addSubview(scrollView_);
+  imageGallery_ = std::make_shared<platform::View>(
+      platform::Rect(0, 0, settings->screenWidth, settings->screenWidth * kGalleryHeightRatio));
+  scrollView_->addSubview(imageGallery_);
+  cardsContainer_ = std::make_shared<platform::View>();
+  scrollView_->addSubview(cardsContainer_);
+  VDTestHelper::setAccessibilityIdForView("Image gallery", imageGallery_);
+  VDTestHelper::setAccessibilityIdForView("Vip Container view", scrollView_);
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  bookmarkNavBarButtonItem_ = platform::BarButtonItem::withImage(
+      "vip_bookmark", platform::BarButtonStyle::Plain, [weak](platform::BarButtonItem&) {
+        auto self = weak.lock();
+        if (!self || !self->sectionsStrategy_) return;
+        if (self->bookmarkSelected_) {
+          self->sectionsStrategy_->removeFromFavoritesFrom(VDVIPFavoriteOriginNavigationBar);
+        } else {
+          self->sectionsStrategy_->addToFavoritesFrom(VDVIPFavoriteOriginNavigationBar);
+        }
+        self->bookmarkSelected_ = !self->bookmarkSelected_;
+      });
+  navigationItem()->setRightBarButtonItems({bookmarkNavBarButtonItem_});
+  VDNavigationHistoryManager::sharedNavigationHistoryInstance()->addItemWithItemId(vipInfo_->mainInfo->itemId);
+  if (hasToLoadAllView()) {
+    vd_showLoadingMessage(self<VDVIPViewController>(), VDVIPUtils::vipLocalizedString("Cargando"));
+    imageGallery_->setHidden(true);
+  } else {
+    createStrategy(vipInfo_->mainInfo->vertical);
+    loadCommonInfo(true);
+    auto cards = sectionsStrategy_->getSectionsViewArray();
+    views_.insert(views_.end(), cards.begin(), cards.end());
+    setupConstrains();
+  }
+  observeFavorites();
+}
+
+void VDVIPViewController::viewWillAppear(bool animated) {
+  VDViewController::viewWillAppear(animated);
+  if (!vipService_) callVIPService();
+}
+
+void VDVIPViewController::viewWillDisappear(bool animated) {
+  if (isMovingFromParent()) VDVIPKeltodataTrackerHelper::clearBillboardClickedPosition();
+  VDViewController::viewWillDisappear(animated);
+}
+
+void VDVIPViewController::createStrategy(int64_t vertical) {
+  if (sectionsStrategy_) return;
+  sectionsStrategy_ = VDVIPSectionsStrategy::stategyWithVerticalForController(
+      vertical, std::static_pointer_cast<VDVIPController>(self<VDVIPViewController>()));
+  setFavoritesDelegate();
+}
+
+void VDVIPViewController::observeFavorites() {
+  auto center = platform::NotificationCenter::defaultCenter();
+  auto me = self<VDVIPViewController>();
+  platform::Weak<VDVIPViewController> weak = me;
+  auto forward = [weak](void (VDVIPFavoriteMethodDelegate::*call)()) {
+    return [weak, call](const platform::Notification&) {
+      auto self = weak.lock();
+      auto delegate = self ? self->favoriteMethodDelegate_.lock() : nullptr;
+      if (delegate) ((*delegate).*call)();
+    };
+  };
+  center->addObserver(me, VDBookmarksManager::kFavoriteFailToAddNotification,
+                      forward(&VDVIPFavoriteMethodDelegate::didFailAddingFavorite));
+  center->addObserver(me, VDBookmarksManager::kFavoriteFailToRemoveNotification,
+                      forward(&VDVIPFavoriteMethodDelegate::didFailRemovingFavorite));
+  center->addObserver(me, VDBookmarksManager::kFavoriteCancelRemoveNotification,
+                      forward(&VDVIPFavoriteMethodDelegate::didCancelRemoveFavorite));
+  center->addObserver(me, VDBookmarksManager::kFavoriteCancelAddNotification,
+                      forward(&VDVIPFavoriteMethodDelegate::didCancelAddFavorite));
+  auto refresh = [weak](const platform::Notification&) {
+    if (auto self = weak.lock()) self->changeNavigationBarBookmarkStatus();
+  };
+  center->addObserver(me, VDBookmarksManager::kFavoriteAddedSuccessfullyNotification, refresh);
+  center->addObserver(me, VDBookmarksManager::kFavoriteRemovedSuccessfullyNotification, refresh);
+}
+
+void VDVIPViewController::setFavoritesDelegate() {
+  if (!sectionsStrategy_) return;
+  favoriteMethodDelegate_ = std::static_pointer_cast<VDVIPFavoriteMethodDelegate>(sectionsStrategy_);
+  sectionsStrategy_->checkFavoriteStatus();
+}
+
+void VDVIPViewController::changeNavigationBarBookmarkStatus() {
+  bool favorite = VDBookmarksManager::sharedBookmarksInstance()->isAFavorite(vipInfo_->mainInfo->itemId);
+  bookmarkSelected_ = favorite;
+  if (auto delegate = favoriteMethodDelegate_.lock()) delegate->setFavoriteSelected(favorite);
+}
+
+// ---- Page request ----
+
+bool VDVIPViewController::hasToLoadAllView() const {
+  const auto& info = vipInfo_ ? vipInfo_->mainInfo : nullptr;
+  if (!info || !info->itemId || !info->itemTitle || !info->price() || !info->price()->amount) return true;
+  return info->buyingMode == VDVIPBuyingModeUnknown || info->vertical == VDVIPVerticalUnknown ||
+         info->status == VDVIPItemStatusUnknown;
+}
+
+VDVIPStringMap VDVIPViewController::pageRequestQuery() const {
+  VDVIPStringMap query;
+  auto destination = VDCoreUserDefaults::coreUserDefaults()->shippingDestination();
+  if (destination && !VDVIPShippingUtil::isNullOrEmpty(destination->destinationKey()) &&
+      !VDVIPShippingUtil::isNullOrEmpty(destination->destinationKeyTypeName())) {
+    query["destination_key"] = *destination->destinationKey();
+    query["destination_key_type"] = *destination->destinationKeyTypeName();
+  }
+  if (vipInfo_->source && !vipInfo_->source->empty()) query["source"] = *vipInfo_->source;
+  return query;
+}
+
+VDVIPStringMap VDVIPViewController::pageRequestHeaders() const {
+  VDVIPStringMap headers;
+  if (!vipInfo_->urlString || vipInfo_->urlString->empty()) return headers;
+  // The link's own query, rebuilt value by value; a signed-in buyer's payment choices stay out of it.
+  bool signedIn = VDAuthenticationManager::sharedInstance()->getSession() != nullptr;
+  headers["X-Deeplink"] = VDVIPRouteHandler::urlBaseString() +
+                          (signedIn ? withoutPaymentParameters(*vipInfo_->urlString) : *vipInfo_->urlString);
+  return headers;
+}
+
+void VDVIPViewController::callVIPService() {
+  const auto& itemId = vipInfo_->mainInfo->itemId;
+  if (!VDVIPUtils::isValidItemId(itemId)) {
+    vd_hideLoadingMessage(self<VDVIPViewController>());
+    platform::Error error(platform::kURLErrorDomain, platform::URLError::kBadURL,
+                          "The item link has no valid item id.");
+    error.userInfo[VDNetworkingOperationErrorStatusCode] = 400;  // nothing to retry
+    loadErrorView(error);
+    return;
+  }
+  auto service = VDVIPService::vipServiceWithItemIdQueryParamsHeader(*itemId, pageRequestQuery(), pageRequestHeaders());
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  service->setSuccessBlock([weak](const VDVIPBaseService::ServiceRef&, const std::any& result) {
+    auto self = weak.lock();
+    const auto* page = std::any_cast<Ref<VDVIP>>(&result);
+    if (!self || !page || !*page) return;
+    vd_hideLoadingMessage(self);
+    self->item_ = std::make_shared<VDVIPItem>(*(*page)->mainInfo);
+    self->vipDidSuccess(*page);
+  });
+  service->setFailureBlock([weak](const VDVIPBaseService::ServiceRef&, const platform::Error& error) {
+    auto self = weak.lock();
+    if (!self) return;
+    vd_hideLoadingMessage(self);
+    self->loadErrorView(error);
+  });
+  vipService_ = service;
+  service->dispatch();
+}
+
+void VDVIPViewController::vipDidSuccess(const Ref<VDVIP>& page) {
+  auto old = vipInfo_;
+  auto oldStatus = old->mainInfo->status;
+  page->source = old->source;
+  page->billboardClickedPosition = old->billboardClickedPosition;
+  if (hasToLoadAllView()) {
+    imageGallery_->setHidden(false);
+    auto variationId = old->mainInfo->variationId;
+    vipInfo_ = page;
+    page->mainInfo->selectVariantionFromVariationId(variationId);
+    createStrategy(page->mainInfo->vertical);
+    loadCommonInfo(false);
+  } else {
+    if (old->mainInfo->attributesToSelect)
+      page->mainInfo->selectAttributesFromDeeplinking(*old->mainInfo->attributesToSelect);
+    vipInfo_ = page;
+    if (basicInfoView_) basicInfoView_->setVipInfo(page);
+    if (oldStatus != page->mainInfo->status && page->mainInfo->status != VDVIPItemStatusActive) {
+      auto copy = views_;
+      for (const auto& card : copy) {
+        if (!card->isVisibleOnDisabledVIP()) VDVIPSectionsStrategy::removeSectionViewFromArrayViews(card, views_);
+      }
+      setupConstrains();
+    }
+    if (basicInfoView_) basicInfoView_->refreshViewInfo();
+  }
+  setFavoritesDelegate();
+  addTrackPageViewOnGA();
+  keltodataTrackItemSend();
+  showFullInfo();
+  dispatchDeferredSections();
+  showNewsIfNeeded();
+  if (sectionsStrategy_->needshowTooltip()) sectionsStrategy_->showTooltip();
+}
+
+void VDVIPViewController::dispatchDeferredSections() {
+  auto ids = sectionsStrategy_->sectionsForDeferredLoading();
+  if (ids.empty()) {
+    addDenounceSectionIfNeeded();
+    return;
+  }
+  auto service = VDVIPService::vipServiceForSectionsIdsVipObject(ids, vipInfo_);
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  service->setSuccessBlock([weak](const VDVIPBaseService::ServiceRef&, const std::any& result) {
+    auto self = weak.lock();
+    if (!self) return;
+    const auto* added = std::any_cast<VDVIPSections>(&result);
+    VDVIPSections sections = added ? *added : VDVIPSections{};
+    auto cards = self->sectionsStrategy_->sectionsViewsFromArrayCheckExistence(sections, false);
+    if (!cards.empty()) {
+      self->views_.insert(self->views_.end(), cards.begin(), cards.end());
+      self->setUpPurchaseInfoSectionReference();
+    }
+    self->addDenounceSectionIfNeeded();
+    self->trackDeferredSections(sections);
+  });
+  service->setFailureBlock([weak](const VDVIPBaseService::ServiceRef&, const platform::Error&) {
+    if (auto self = weak.lock()) self->addDenounceSectionIfNeeded();
+  });
+  vipService_ = service;
+  service->dispatch();
+}
+
+// ---- Cards ----
+
+void VDVIPViewController::loadCommonInfo(bool placeholder) { loadBasicInfo(); }
+
+void VDVIPViewController::loadBasicInfo() {
+  basicInfoView_ = VDVIPSectionView::make<VDVIPBasicInfoView>(vipInfo_, nullptr);
+  basicInfoView_->favoriteBlock = sectionsStrategy_->getFavoritesTappedBlock();
+  views_.push_back(basicInfoView_);
+  setFavoritesDelegate();
+  if (vipInfo_->mainInfo->status != VDVIPItemStatusActive) return;
+  auto preloaded = sectionsStrategy_->viewsForPreLoading();
+  views_.insert(views_.end(), preloaded.begin(), preloaded.end());
+}
+
+void VDVIPViewController::showFullInfo() {
+  sectionsStrategy_->questionDelegate = weakSelf<platform::Object>();
+  sectionsStrategy_->reloadPreloadedViews();
+  sectionsStrategy_->reloadPlaceholderCardsWithCardViews(views_);
+  auto cards = sectionsStrategy_->getSectionsViewArray();
+  views_.insert(views_.end(), cards.begin(), cards.end());
+  auto ordered = sectionsStrategy_->organizeSectionViews(views_);
+  for (const auto& card : views_) card->removeFromSuperview();
+  views_ = ordered;
+  setUpPurchaseInfoSectionReference();
+  setupConstrains();
+}
+
+void VDVIPViewController::setupConstrains() {
+  if (!cardsContainer_) return;
+  double width = platform::DeviceSettings::shared()->screenWidth;
+  double y = 0;
+  for (const auto& card : views_) {
+    auto margins = card->margins();
+    y += margins.top;
+    card->setFrame({margins.left, y, width - margins.horizontal(), card->frame().height()});
+    if (card->superview() != cardsContainer_) cardsContainer_->addSubview(card);
+    y += card->frame().height() + margins.bottom;
+  }
+  double top = imageGallery_ && !imageGallery_->isHidden() ? imageGallery_->frame().maxY() : 0;
+  cardsContainer_->setFrame({0, top, width, y});
+  scrollView_->setContentSize({width, top + y});
+}
+
+void VDVIPViewController::addDenounceSectionIfNeeded() {
+  if (denounceButtonAdded_ || itemSellerIdIsEqualToUserId()) return;
+  if (vipInfo_->mainInfo->status == VDVIPItemStatusActive) {
+    views_.push_back(sectionsStrategy_->loadDenounceButton());
+    denounceButtonAdded_ = true;
+  }
+  setupConstrains();
+}
+
+bool VDVIPViewController::itemSellerIdIsEqualToUserId() const {
+  return VDVIPSectionView::isLoggedUserASellerUser(vipInfo_->mainInfo->sellerId);
+}
+
+void VDVIPViewController::showNewsIfNeeded() {
+  auto news = vipInfo_->vipNews;
+  if (!news || !VDVIPNewsUtils::shouldShowNewsWithId(news->newsId)) return;
+  auto shown = VDSnackbar::showWithTitleTypeDuration(news->message.value_or(""), VDSnackbarType::defaultType(),
+                                                     kNewsSnackbarDuration);
+  (void)shown;  // the kit keeps the snackbar on screen
+  VDVIPNewsUtils::markNewsIdAsShown(news->newsId);
+}
+
+void VDVIPViewController::setUpPurchaseInfoSectionReference() {
+  for (const auto& card : views_) {
+    if (auto buyBox = std::dynamic_pointer_cast<VDVIPPurchaseInfoSectionView>(card)) {
+      purchaseSectionReference_ = buyBox;
+      return;
+    }
+  }
+}
+
+void VDVIPViewController::loadErrorView(const platform::Error& error) {
+  Ref<platform::View> view;
+  std::shared_ptr<VDGenericErrorViewProtocol> protocol;
+  if (hasToLoadAllView()) {
+    auto full = VDFullScreenGenericErrorView::fullScreenGenericErrorView();
+    view = full;
+    protocol = full;
+  } else {
+    auto banner = VDGenericBannerErrorView::smallGenericErrorView();
+    view = banner;
+    protocol = banner;
+  }
+  protocol->setError(error);
+  auto status = json::int64Like(error.userInfo, VDNetworkingOperationErrorStatusCode);
+  int64_t code = status.value_or(error.code);
+  if (code >= 400 && code <= 499) protocol->setActionButtonHidden(true);
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  protocol->setActionButtonBlock([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->vd_dismissAllGenericErrors();
+    if (self->hasToLoadAllView()) {
+      vd_showLoadingMessage(self, VDVIPUtils::vipLocalizedString("Cargando"));
+    }
+    self->callVIPService();
+  });
+  errorView_ = view;
+  vd_presentGenericErrorAnimated(view, true);
+}
+
+// ---- Actions ----
+
+void VDVIPViewController::showModalTooltipWithTargetViewMessage(const Ref<platform::View>&,
+                                                                const std::string& message) {
+  platform::log::info("VIP", "tooltip: " + message);
+}
+
+void VDVIPViewController::showNavigationBarAnimated() {
+  if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+}
+
+std::shared_ptr<VDVIPHorizontalItemsViewDelegate> VDVIPViewController::horizontalItemsViewDelegate() {
+  return std::static_pointer_cast<VDVIPHorizontalItemsViewDelegate>(self<VDVIPViewController>());
+}
+
+void VDVIPViewController::horizontalItemsViewDidSelectItem(const VDVIPCarouselItem& item) {
+  if (item.actionURL) {
+    if (auto url = platform::Url::parse(*item.actionURL)) pushViewControllerForURL(*url);
+  }
+  if (item.clickURL && !item.clickURL->empty()) {
+    if (auto click = VDVIPProductAdService::productAdServiceWithClickURL(*item.clickURL)) click->dispatch();
+  }
+}
+
+// ---- Tracking ----
+
+void VDVIPViewController::completeTrackBuilder(const Ref<VDKeltodataTrackBuilder>& builder) {
+  VDViewController::completeTrackBuilder(builder);
+  VDVIPKeltodataTrackerHelper::setBillboardClickedPositionToBuilder(vipInfo_->billboardClickedPosition, builder);
+}
+
+void VDVIPViewController::addTrackPageViewOnGA() {
+  auto analytics = VDVIPAnalyticUtils::sharedInstance();
+  auto dimensions = analytics->buildDefaultCustomDimensionsWithVipInfoStatusDicAndBuyingModeDic(
+      *vipInfo_, statusNames(), buyingModeNames());
+  auto site = VDCoreUserDefaults::coreUserDefaults()->siteId().value_or("");
+  auto sent = VDAnalyticsFacade::sharedInstance()->trackScreenWithPath(
+      screenName(), site, VDRestClientManager::sharedInstance()->authenticatedUserId(), std::nullopt, dimensions);
+  if (!sent.ok()) platform::log::debug("VIP", "screen hit not sent: " + sent.error().localizedDescription());
+}
+
+void VDVIPViewController::keltodataTrackItemSend() {
+  auto track = VDVIPKeltodataTrackBuilder::sharedInstance()->buildTrackViewWithPath("/vip");
+  const auto& info = *vipInfo_->mainInfo;
+  if (info.itemId) track->withDataForKey(json::Value(*info.itemId), "item_id");
+  auto status = statusNames().find(info.status);
+  if (status != statusNames().end()) track->withDataForKey(json::Value(status->second), "item_status");
+  auto mode = buyingModeNames().find(info.buyingMode);
+  if (mode != buyingModeNames().end()) track->withDataForKey(json::Value(mode->second), "buying_mode");
+  track->withDataForKey(json::Value(VDVIPAnalyticUtils::getVertical(info.vertical)), "vertical");
+  if (vipInfo_->trackingInfo && vipInfo_->trackingInfo->categoryId) {
+    track->withDataForKey(json::Value(*vipInfo_->trackingInfo->categoryId), "category_id");
+  }
+  VDVIPKeltodataTrackerHelper::setBillboardClickedPositionToBuilder(vipInfo_->billboardClickedPosition, track);
+  track->send();
+}
+
+void VDVIPViewController::trackDeferredSections(const VDVIPSections& sections) {
+  for (const auto& section : sections) {
+    if (section && section->model) section->model->trackSectionInfo();
+  }
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The item page screen, the route "kelto://item?id=<item id>[&...]". It shows a provisional page built from
+// the link at once (cards when the link carries enough, else the loading message "Cargando"), requests the
+// whole page (GET /vips/<id>), lays the cards out in page order under the gallery, asks for the deferred
+// sections (GET /vips/<id>/sections?ids=...) and appends their cards, then the denounce card. A failed page
+// request shows the error view; its retry asks again (not for 4xx answers). An item id that is not a site id
+// followed by digits is an error at once, and nothing is requested.
+//
+// Main loop. Every callback the screen hands out holds it weakly; the running request is cancelled when the
+// screen goes away.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "KeltoSDK/LibraryComponents/ErrorView/VDGenericErrorViewProtocol.h"
+#include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
+#include "UI/Controls/ScrollView.h"
+#include "UI/Screens/BarButtonItem.h"
+#include "VDVIP/Services/VDVIPService.h"
+#include "VDVIP/Strategies/VDVIPSectionsStrategy.h"
+#include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
+
+class VDVIPViewController : public VDViewController, public VDVIPController, public VDVIPHorizontalItemsViewDelegate {
+  VD_OBJECT(VDVIPViewController)
+
+ public:
+  VDVIPViewController();
+  ~VDVIPViewController() override;
+  void initWithDictionary(const platform::json::Object& parameters) override;
+  // What the route registry opened the screen with ("url", "params", "query").
+  const platform::json::Object& routeParameters() const { return routeParameters_; }
+
+  // --- VDVIPController ---------------------------------------------------------------------------------
+  void showModalTooltipWithTargetViewMessage(const platform::Ref<platform::View>& target,
+                                             const std::string& message) override;
+  void showNavigationBarAnimated() override;
+  platform::Ref<VDVIP> vipInfo() const override { return vipInfo_; }
+  platform::Ref<VDVIPItem> item() const override { return item_; }
+  std::shared_ptr<VDVIPHorizontalItemsViewDelegate> horizontalItemsViewDelegate() override;
+  platform::Ref<VDViewController> screen() override { return self<VDViewController>(); }
+  void horizontalItemsViewDidSelectItem(const VDVIPCarouselItem& item) override;
+
+  // --- Page loading ------------------------------------------------------------------------------------
+  void callVIPService();
+  void vipDidSuccess(const platform::Ref<VDVIP>& page);
+  bool hasToLoadAllView() const;
+  void loadCommonInfo(bool placeholder);
+  void loadBasicInfo();
+  void showFullInfo();
+  void addDenounceSectionIfNeeded();
+  bool itemSellerIdIsEqualToUserId() const;
+  void showNewsIfNeeded();
+  void setUpPurchaseInfoSectionReference();
+  void loadErrorView(const platform::Error& error);
+  // The request headers and query of the page request (what callVIPService sends).
+  VDVIPStringMap pageRequestHeaders() const;
+  VDVIPStringMap pageRequestQuery() const;
+
+  // --- State tests read ----------------------------------------------------------------------------------
+  const VDVIPCards& views() const { return views_; }
+  const platform::Ref<VDVIPSectionsStrategy>& sectionsStrategy() const { return sectionsStrategy_; }
+  const platform::Ref<VDVIPBaseService>& vipService() const { return vipService_; }
+  const platform::Ref<VDVIPPurchaseInfoSectionView>& purchaseSectionReference() const {
+    return purchaseSectionReference_;
+  }
+  const platform::Ref<platform::View>& errorView() const { return errorView_; }
+  const platform::Ref<platform::View>& imageGallery() const { return imageGallery_; }
+  bool denounceButtonAdded() const { return denounceButtonAdded_; }
+  bool bookmarkSelected() const { return bookmarkSelected_; }
+
+  static const VDVIPCodeNames& statusNames();
+  static const VDVIPCodeNames& buyingModeNames();
+
+ protected:
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  void completeTrackBuilder(const platform::Ref<VDKeltodataTrackBuilder>& builder) override;
+  bool shouldTrackPageView() override { return false; }
+
+ private:
+  void createStrategy(int64_t vertical);
+  void setupConstrains();
+  void observeFavorites();
+  void setFavoritesDelegate();
+  void changeNavigationBarBookmarkStatus();
+  void dispatchDeferredSections();
+  void addTrackPageViewOnGA();
+  void keltodataTrackItemSend();
+  void trackDeferredSections(const VDVIPSections& sections);
+
+  platform::Ref<VDVIP> vipInfo_;
+  platform::Ref<VDVIPItem> item_;
+  VDVIPCards views_;
+  platform::Ref<VDVIPSectionsStrategy> sectionsStrategy_;
+  platform::Ref<VDVIPBaseService> vipService_;
+  platform::Ref<VDVIPBasicInfoView> basicInfoView_;
+  platform::Ref<VDVIPPurchaseInfoSectionView> purchaseSectionReference_;
+  platform::Ref<platform::ScrollView> scrollView_;
+  platform::Ref<platform::View> imageGallery_;
+  platform::Ref<platform::View> cardsContainer_;
+  platform::Ref<platform::View> errorView_;
+  platform::Ref<platform::BarButtonItem> bookmarkNavBarButtonItem_;
+  std::weak_ptr<VDVIPFavoriteMethodDelegate> favoriteMethodDelegate_;
+  bool denounceButtonAdded_ = false;
+  bool bookmarkSelected_ = false;
+  platform::json::Object routeParameters_;
+};

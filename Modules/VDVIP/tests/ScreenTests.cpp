@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "KeltoSDK/LibraryComponents/ErrorView/VDFullScreenGenericErrorView.h"
+#include "KeltoSDK/LibraryComponents/UserDefaults/Shipping/VDShippingDestination.h"
+#include "VIPTestSupport.h"
+
+using testserver::Answer;
+using viptest::VIPServerTest;
+
+namespace {
+
+std::vector<std::string> classNames(const VDVIPCards& cards) {
+  std::vector<std::string> names;
+  for (const auto& card : cards) names.push_back(card->className());
+  return names;
+}
+
+class VIPScreenTest : public VIPServerTest {
+ protected:
+  void routePage(int delayMs = 0) {
+    server.route("GET", "/vips/VDA123", Answer::json(viptest::fixtureText("vip_VDA123.json")).withDelay(delayMs));
+  }
+  void routeSections(Answer answer) { server.route("GET", "/vips/VDA123/sections", std::move(answer)); }
+};
+
+const std::vector<std::string> kPageCards = {
+    "VDVIPBasicInfoView",          "VDVIPPurchaseInfoSectionView", "VDVIPReputationCardSectionView",
+    "VDVIPDescriptionSectionView", "VDVIPQuestionsView",           "VDVIPRelatedAdsView",
+    "VDVIPRecommendationView"};
+
+TEST_F(VIPScreenTest, ShortLinkLoadsThePageThenTheDeferredCardsThenTheDenounceCard) {
+  routePage(150);
+  routeSections(Answer::json(viptest::fixtureText("vip_VDA123_sections.json")));
+  auto screen = open("kelto://item?id=VDA123");
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(driver->showsText("Cargando")) << driver->screenText();
+  EXPECT_TRUE(screen->views().empty());
+  EXPECT_TRUE(screen->imageGallery()->isHidden());
+
+  ASSERT_TRUE(waitFor([&] { return screen->denounceButtonAdded(); }));
+  auto pageRequest = server.requests().front();
+  EXPECT_EQ(pageRequest.path, "/vips/VDA123");
+  EXPECT_EQ(pageRequest.query, "");
+  ASSERT_EQ(server.requestCount("GET", "/vips/VDA123/sections"), 1u);
+  EXPECT_EQ(server.lastRequest()->param("ids"), "s7,s9");
+
+  auto expected = kPageCards;
+  expected.insert(expected.end(),
+                  {"VDVIPReviewCardView", "VDVIPTechSpecsSectionView", "VDVIPDenounceButtonSectionView"});
+  EXPECT_EQ(classNames(screen->views()), expected);
+  EXPECT_EQ(screen->views().back()->accessibilityIdentifier(), "Denounce Section view");
+  EXPECT_FALSE(driver->showsText("Cargando"));
+  EXPECT_FALSE(screen->imageGallery()->isHidden());
+  EXPECT_EQ(screen->purchaseSectionReference(), screen->views()[1]);
+}
+
+TEST_F(VIPScreenTest, DenounceCardStillComesWhenTheDeferredRequestFailsButNeverForTheSeller) {
+  routePage();
+  routeSections(Answer::json("{}", 500));
+  auto screen = open("kelto://item?id=VDA123");
+  ASSERT_TRUE(waitFor([&] { return screen->denounceButtonAdded(); }));
+  auto expected = kPageCards;
+  expected.push_back("VDVIPDenounceButtonSectionView");
+  EXPECT_EQ(classNames(screen->views()), expected);
+
+  viptest::signIn("77");  // the seller
+  auto own = open("kelto://item?id=VDA123");
+  ASSERT_TRUE(waitFor([&] {
+    auto service = own->vipService();
+    return service && service->isFinished() && server.requestCount("GET", "/vips/VDA123/sections") == 2;
+  }));
+  EXPECT_FALSE(own->denounceButtonAdded());
+  EXPECT_EQ(own->views().size(), kPageCards.size());
+}
+
+TEST_F(VIPScreenTest, SignedInRequestCarriesTheDestinationAndALinkWithoutPaymentChoices) {
+  server.route("GET", "/vips/VDA1", Answer::json(viptest::fixtureText("vip_VDA123.json")));
+  VDCoreUserDefaults::coreUserDefaults()->setShippingDestination(VDShippingDestination::initWithZipCode("1000"));
+  const std::string link = "kelto://item?id=VDA1&payment_method_id=visa&source=search";
+
+  viptest::signIn();
+  open(link);
+  ASSERT_TRUE(server.waitForRequests(1));
+  auto request = server.requests().front();
+  EXPECT_EQ(request.param("destination_key"), "1000");
+  EXPECT_EQ(request.param("destination_key_type"), "zip_code");
+  EXPECT_EQ(request.param("source"), "search");
+  EXPECT_EQ(request.header("X-Deeplink"), "kelto://item?id=VDA1&source=search");
+
+  VDRestClientManager::sharedInstance()->setSession(nullptr);
+  server.clearRequests();
+  open(link);
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(server.requests().front().header("X-Deeplink"),
+            "kelto://item?id=VDA1&payment_method_id=visa&source=search");
+}
+
+TEST_F(VIPScreenTest, FailedPagesShowTheErrorViewWithARetryOnlyWhenOneCanHelp) {
+  server.route("GET", "/vips/VDA404", Answer::json(viptest::fixtureText("vip_not_found.json"), 404));
+  server.route("GET", "/vips/VDA500",
+               {Answer::json(viptest::fixtureText("vip_server_error.json"), 500),
+                Answer::json(viptest::fixtureText("vip_VDA123.json"))});
+  server.route("GET", "/vips/VDA7", Answer::json(R"({"sections": []})"));
+
+  auto missing = open("kelto://item?id=VDA404");
+  ASSERT_TRUE(waitFor([&] { return missing->errorView() != nullptr; }));
+  auto notFound = std::dynamic_pointer_cast<VDFullScreenGenericErrorView>(missing->errorView());
+  ASSERT_TRUE(notFound);
+  EXPECT_TRUE(notFound->actionButton()->isHidden());
+
+  auto broken = open("kelto://item?id=VDA500");
+  ASSERT_TRUE(waitFor([&] { return broken->errorView() != nullptr; }));
+  auto retry = std::dynamic_pointer_cast<VDFullScreenGenericErrorView>(broken->errorView());
+  ASSERT_TRUE(retry);
+  EXPECT_FALSE(retry->actionButton()->isHidden());
+  retry->actionButtonTapped();
+  EXPECT_TRUE(driver->showsText("Cargando"));
+  ASSERT_TRUE(waitFor([&] { return !broken->views().empty(); }));
+  EXPECT_EQ(server.requestCount("GET", "/vips/VDA500"), 2u);
+
+  auto empty = open("kelto://item?id=VDA7");  // an answer without main info is a failure, not a blank page
+  ASSERT_TRUE(waitFor([&] { return empty->errorView() != nullptr; }));
+  EXPECT_TRUE(empty->views().empty());
+}
+
+TEST_F(VIPScreenTest, ALinkWithoutAValidItemIdSendsNothing) {
+  for (const char* link : {"kelto://item?id=..%2Fadmin", "kelto://item?id=VDA12x", "kelto://item?source=home"}) {
+    server.clearRequests();
+    auto screen = open(link);
+    ASSERT_TRUE(screen) << link;
+    EXPECT_TRUE(screen->errorView()) << link;
+    EXPECT_FALSE(screen->vipService()) << link;  // no request was made
+    EXPECT_EQ(server.requestCount(), 0u) << link;
+  }
+}
+
+TEST_F(VIPScreenTest, CompleteLinkShowsItsCardsAtOnceAndRefillsThemInPlace) {
+  routePage(100);
+  routeSections(Answer::json("[]"));
+  auto screen = open(
+      "kelto://item?id=VDA123&title=Auriculares&price=1500.50&buying_mode=buy_it_now&vertical=CORE&status=active"
+      "&seller_id=77");
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(classNames(screen->views()),
+            (std::vector<std::string>{"VDVIPBasicInfoView", "VDVIPPurchaseInfoSectionView",
+                                      "VDVIPDescriptionSectionView", "VDVIPQuestionsView"}));
+  auto questions = screen->views()[3];
+  ASSERT_TRUE(waitFor([&] { return screen->denounceButtonAdded(); }));
+  auto cards = screen->views();
+  EXPECT_NE(std::find(cards.begin(), cards.end(), questions), cards.end());  // the same card, refilled
+  EXPECT_EQ(questions->vipSection()->url, "kelto://item/VDA123/questions?seller_id=77");
+  EXPECT_TRUE(questions->interactionBlock());
+}
+
+}  // namespace
