@@ -6,17 +6,23 @@
 #include "KeltoSDK/LibraryComponents/ErrorView/VDFullScreenGenericErrorView.h"
 #include "KeltoSDK/LibraryComponents/ErrorView/VDGenericBannerErrorView.h"
 #include "KeltoSDK/LibraryComponents/History/VDNavigationHistoryManager.h"
+#include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
+#include "KeltoSDK/LibraryComponents/Share/VDURLShareWrapper.h"
 #include "KeltoSDK/LibraryComponents/Testing/VDTestHelper.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
 #include "UI/Application/DeviceSettings.h"
+#include "UI/Screens/NavigationController.h"
 #include "UI/Screens/NavigationItem.h"
+#include "UI/SystemScreens/ActivityViewController.h"
 #include "VDAuthentication/Manager/VDAuthenticationManager.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
+#include "VDCart/Manager/VDCartManager.h"
 #include "VDKeltodata/Tracks/VDKeltodataTrackBuilder.h"
 #include "VDNetworking/Errors/VDNetworkingOperationError.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDUI/Snackbar/VDSnackbar.h"
+#include "VDVIP/Model/VDVIPJson.h"
 #include "VDVIP/Routing/VDVIPRouteHandler.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
 #include "VDVIP/Utils/VDVIPLinks.h"
@@ -54,6 +60,9 @@ VDVIPViewController::VDVIPViewController() {
 
 VDVIPViewController::~VDVIPViewController() {
   if (vipService_) vipService_->invalidate();
+  if (cartRegistrationToken_) {
+    VDCartManager::sharedVDCartManagerInstance()->removeCallbackBlockForCarEnableDidChanged(*cartRegistrationToken_);
+  }
   platform::NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
@@ -95,23 +104,14 @@ void VDVIPViewController::viewDidLoad() {
   VDTestHelper::setAccessibilityIdForView("Image gallery", imageGallery_);
   VDTestHelper::setAccessibilityIdForView("Vip Container view", scrollView_);
   platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
-  bookmarkNavBarButtonItem_ = platform::BarButtonItem::withImage(
-      "vip_bookmark", platform::BarButtonStyle::Plain, [weak](platform::BarButtonItem&) {
-        auto self = weak.lock();
-        if (!self || !self->sectionsStrategy_) return;
-        if (self->bookmarkSelected_) {
-          self->sectionsStrategy_->removeFromFavoritesFrom(VDVIPFavoriteOriginNavigationBar);
-        } else {
-          self->sectionsStrategy_->addToFavoritesFrom(VDVIPFavoriteOriginNavigationBar);
-        }
-        self->bookmarkSelected_ = !self->bookmarkSelected_;
-      });
-  navigationItem()->setRightBarButtonItems({bookmarkNavBarButtonItem_});
+  createBarButtonItems();
+  configureCart();
   VDNavigationHistoryManager::sharedNavigationHistoryInstance()->addItemWithItemId(vipInfo_->mainInfo->itemId);
   if (hasToLoadAllView()) {
     vd_showLoadingMessage(self<VDVIPViewController>(), VDVIPUtils::vipLocalizedString("Cargando"));
     imageGallery_->setHidden(true);
   } else {
+    refreshNavigationBar();
     createStrategy(vipInfo_->mainInfo->vertical);
     loadCommonInfo(true);
     auto cards = sectionsStrategy_->getSectionsViewArray();
@@ -135,6 +135,7 @@ void VDVIPViewController::createStrategy(int64_t vertical) {
   if (sectionsStrategy_) return;
   sectionsStrategy_ = VDVIPSectionsStrategy::stategyWithVerticalForController(
       vertical, std::static_pointer_cast<VDVIPController>(self<VDVIPViewController>()));
+  sectionsStrategy_->variationBlock = ownerVariationChangedBlock();
   setFavoritesDelegate();
 }
 
@@ -142,26 +143,45 @@ void VDVIPViewController::observeFavorites() {
   auto center = platform::NotificationCenter::defaultCenter();
   auto me = self<VDVIPViewController>();
   platform::Weak<VDVIPViewController> weak = me;
-  auto forward = [weak](void (VDVIPFavoriteMethodDelegate::*call)()) {
-    return [weak, call](const platform::Notification&) {
-      auto self = weak.lock();
-      auto delegate = self ? self->favoriteMethodDelegate_.lock() : nullptr;
-      if (delegate) ((*delegate).*call)();
-    };
+  auto on = [&](const std::string& name, std::function<void(VDVIPViewController&)> handle) {
+    center->addObserver(me, name, [weak, handle](const platform::Notification&) {
+      if (auto self = weak.lock()) handle(*self);
+    });
   };
-  center->addObserver(me, VDBookmarksManager::kFavoriteFailToAddNotification,
-                      forward(&VDVIPFavoriteMethodDelegate::didFailAddingFavorite));
-  center->addObserver(me, VDBookmarksManager::kFavoriteFailToRemoveNotification,
-                      forward(&VDVIPFavoriteMethodDelegate::didFailRemovingFavorite));
-  center->addObserver(me, VDBookmarksManager::kFavoriteCancelRemoveNotification,
-                      forward(&VDVIPFavoriteMethodDelegate::didCancelRemoveFavorite));
-  center->addObserver(me, VDBookmarksManager::kFavoriteCancelAddNotification,
-                      forward(&VDVIPFavoriteMethodDelegate::didCancelAddFavorite));
-  auto refresh = [weak](const platform::Notification&) {
-    if (auto self = weak.lock()) self->changeNavigationBarBookmarkStatus();
-  };
-  center->addObserver(me, VDBookmarksManager::kFavoriteAddedSuccessfullyNotification, refresh);
-  center->addObserver(me, VDBookmarksManager::kFavoriteRemovedSuccessfullyNotification, refresh);
+  on(VDBookmarksManager::kFavoriteFailToAddNotification, [](auto& self) { self.favoriteFailed(true); });
+  on(VDBookmarksManager::kFavoriteFailToRemoveNotification, [](auto& self) { self.favoriteFailed(false); });
+  on(VDBookmarksManager::kFavoriteCancelAddNotification, [](auto& self) { self.favoriteCancelled(true); });
+  on(VDBookmarksManager::kFavoriteCancelRemoveNotification, [](auto& self) { self.favoriteCancelled(false); });
+  on(VDBookmarksManager::kFavoriteAddedSuccessfullyNotification,
+     [](auto& self) { self.changeNavigationBarBookmarkStatus(); });
+  on(VDBookmarksManager::kFavoriteRemovedSuccessfullyNotification,
+     [](auto& self) { self.changeNavigationBarBookmarkStatus(); });
+}
+
+void VDVIPViewController::favoriteFailed(bool wasAdding) {
+  auto delegate = favoriteMethodDelegate_.lock();
+  if (delegate) {
+    if (wasAdding) {
+      delegate->didFailAddingFavorite();
+    } else {
+      delegate->didFailRemovingFavorite();
+    }
+  }
+  if (bookmarkButton_) bookmarkButton_->setSelected(!wasAdding);
+  auto shown = VDSnackbar::showWithTitleTypeDuration(VDVIPUtils::vipLocalizedString("VIP_CONECTION_ERROR"),
+                                                     VDSnackbarType::defaultType(), 1);
+  (void)shown;  // the kit keeps it on screen
+}
+
+void VDVIPViewController::favoriteCancelled(bool wasAdding) {
+  if (bookmarkButton_) bookmarkButton_->setSelected(!wasAdding);
+  auto delegate = favoriteMethodDelegate_.lock();
+  if (!delegate) return;
+  if (wasAdding) {
+    delegate->didCancelAddFavorite();
+  } else {
+    delegate->didCancelRemoveFavorite();
+  }
 }
 
 void VDVIPViewController::setFavoritesDelegate() {
@@ -171,9 +191,98 @@ void VDVIPViewController::setFavoritesDelegate() {
 }
 
 void VDVIPViewController::changeNavigationBarBookmarkStatus() {
-  bool favorite = VDBookmarksManager::sharedBookmarksInstance()->isAFavorite(vipInfo_->mainInfo->itemId);
-  bookmarkSelected_ = favorite;
-  if (auto delegate = favoriteMethodDelegate_.lock()) delegate->setFavoriteSelected(favorite);
+  if (bookmarkButton_) bookmarkButton_->setSelected(!bookmarkButton_->isSelected());
+}
+
+// ---- Navigation bar ----
+
+namespace {
+
+platform::Ref<platform::Button> barButton(const std::string& image, double extraWidth) {
+  auto button = std::make_shared<platform::Button>();
+  button->setImageName(image);
+  button->setTintColor(platform::Color::rgba(0.2, 0.2, 0.2, 1));
+  button->setAccessibilityIdentifier(image);
+  button->setFrame({0, 0, 24 + extraWidth, platform::DeviceSettings::shared()->navigationBarHeight});
+  return button;
+}
+
+}  // namespace
+
+void VDVIPViewController::createBarButtonItems() {
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  auto act = [weak](void (VDVIPViewController::*call)()) {
+    return [weak, call](platform::Control&) {
+      if (auto self = weak.lock()) ((*self).*call)();
+    };
+  };
+  auto searchButton = barButton("VDVIPSearch_ico", 10);
+  searchButton->addAction(platform::ControlEvent::TouchUpInside, act(&VDVIPViewController::search));
+  searchNavBarButtonItem_ = platform::BarButtonItem::withCustomView(searchButton);
+  bookmarkButton_ = barButton("VDVIPNavigationBookmark", 20);
+  bookmarkButton_->setImageName("VDVIPNavigationBookmarkOn", platform::ControlState::Selected);
+  bookmarkButton_->addAction(platform::ControlEvent::TouchUpInside, act(&VDVIPViewController::bookmark));
+  bookmarkButton_->setSelected(VDBookmarksManager::sharedBookmarksInstance()->isAFavorite(vipInfo_->mainInfo->itemId));
+  bookmarkNavBarButtonItem_ = platform::BarButtonItem::withCustomView(bookmarkButton_);
+  auto shareButton = barButton("VDVIPShareIcon", 10);
+  shareButton->addAction(platform::ControlEvent::TouchUpInside, act(&VDVIPViewController::share));
+  shareTabBarItem_ = platform::BarButtonItem::withCustomView(shareButton);
+  cartBarButton_ = VDCartManager::sharedVDCartManagerInstance()->cartButtonItemTouchBlock(
+      [weak](const Ref<platform::ViewController>& cart) {
+        auto self = weak.lock();
+        if (self && cart && self->navigationController()) self->navigationController()->pushViewController(cart, true);
+      });
+}
+
+void VDVIPViewController::refreshNavigationBar() {
+  std::vector<Ref<platform::BarButtonItem>> items;
+  if (VDCartManager::sharedVDCartManagerInstance()->isCartEnable()) {
+    items = {cartBarButton_, searchNavBarButtonItem_, bookmarkNavBarButtonItem_};
+  } else {
+    items = {searchNavBarButtonItem_, shareTabBarItem_, bookmarkNavBarButtonItem_};
+  }
+  std::erase(items, nullptr);
+  navigationItem()->setRightBarButtonItems(std::move(items));
+}
+
+void VDVIPViewController::configureCart() {
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  cartRegistrationToken_ =
+      VDCartManager::sharedVDCartManagerInstance()->addCallbackBlockForCarEnableDidChanged([weak](bool) {
+        if (auto self = weak.lock()) self->refreshNavigationBar();
+      });
+}
+
+void VDVIPViewController::search() {
+  auto screen = VDRouter::router()->viewControllerForURLIsPublic(platform::Url::parse("kelto://search/input"), false);
+  if (!screen) return;
+  auto navigation = platform::NavigationController::withRoot(screen);
+  navigation->setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
+  presentViewController(navigation, true);
+}
+
+void VDVIPViewController::share() {
+  const auto& info = *vipInfo_->mainInfo;
+  if (!vdvip::hasText(info.itemTitle) || !vdvip::hasText(info.itemUrl)) return;
+  auto source = VDURLShareWrapper::activityItemSourceUrlWithItemUrlMainPictureAndItemTitle(*info.itemUrl, std::nullopt,
+                                                                                           *info.itemTitle);
+  auto sheet = std::make_shared<platform::ActivityViewController>(source->shareSheetItems());
+  sheet->setExcludedActivityTypes({"ActivityTypePostToWeibo", platform::kActivityTypePrint,
+                                   "ActivityTypeAssignToContact", platform::kActivityTypeSaveToCameraRoll,
+                                   "ActivityTypeAddToReadingList", "ActivityTypePostToFlickr",
+                                   "ActivityTypePostToVimeo", "ActivityTypePostToTencentWeibo"});
+  presentViewController(sheet, true);
+}
+
+void VDVIPViewController::bookmark() {
+  if (!bookmarkButton_ || !sectionsStrategy_) return;
+  bool favorite = bookmarkButton_->isSelected();
+  if (auto delegate = favoriteMethodDelegate_.lock()) delegate->setFavoriteSelected(!favorite);
+  if (favorite) {
+    sectionsStrategy_->removeFromFavoritesFrom(VDVIPFavoriteOriginNavigationBar);
+  } else {
+    sectionsStrategy_->addToFavoritesFrom(VDVIPFavoriteOriginNavigationBar);
+  }
 }
 
 // ---- Page request ----
@@ -307,6 +416,13 @@ void VDVIPViewController::loadCommonInfo(bool placeholder) { loadBasicInfo(); }
 void VDVIPViewController::loadBasicInfo() {
   basicInfoView_ = VDVIPSectionView::make<VDVIPBasicInfoView>(vipInfo_, nullptr);
   basicInfoView_->favoriteBlock = sectionsStrategy_->getFavoritesTappedBlock();
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  basicInfoView_->reviewsBlock = [weak] {
+    if (auto self = weak.lock()) self->pushReview();
+  };
+  basicInfoView_->purchaseModeBlock = [weak](int direction) {
+    if (auto self = weak.lock()) self->didUpdatePurchaseModeWithChangeDirection(static_cast<unsigned>(direction));
+  };
   views_.push_back(basicInfoView_);
   setFavoritesDelegate();
   if (vipInfo_->mainInfo->status != VDVIPItemStatusActive) return;
@@ -325,6 +441,7 @@ void VDVIPViewController::showFullInfo() {
   views_ = ordered;
   setUpPurchaseInfoSectionReference();
   setupConstrains();
+  refreshNavigationBar();
 }
 
 void VDVIPViewController::setupConstrains() {
@@ -417,6 +534,67 @@ void VDVIPViewController::showNavigationBarAnimated() {
 
 std::shared_ptr<VDVIPHorizontalItemsViewDelegate> VDVIPViewController::horizontalItemsViewDelegate() {
   return std::static_pointer_cast<VDVIPHorizontalItemsViewDelegate>(self<VDVIPViewController>());
+}
+
+std::string VDVIPViewController::prepareURLWithParametersWithQuestionTemplate(const std::string& link,
+                                                                              bool withTemplate) const {
+  const auto& info = *vipInfo_->mainInfo;
+  vdvip::QueryPairs pairs;
+  if (vdvip::hasText(info.sellerId)) pairs.emplace_back("sellerId", *info.sellerId);
+  if (withTemplate && vdvip::hasText(info.questionTemplate))
+    pairs.emplace_back("questionTemplate", *info.questionTemplate);
+  if (!info.phones.empty() && !info.phones.front().empty()) pairs.emplace_back("phone", info.phones.front());
+  if (vdvip::hasText(vipInfo_->source)) pairs.emplace_back("source", *vipInfo_->source);
+  pairs.emplace_back("vertical", std::to_string(static_cast<int64_t>(info.vertical)));
+  pairs.emplace_back("isTransactional", info.isTransactional ? "1" : "0");
+  return link + (link.find('?') == std::string::npos ? "?" : "&") + vdvip::encodedQuery(pairs);
+}
+
+void VDVIPViewController::sectionsStrategyWantsToOpenDeeplink(const platform::Url& url) {
+  pushViewControllerForURL(url);
+}
+
+void VDVIPViewController::vipLinkTappedWithId(const std::string& itemId) {
+  if (auto url = platform::Url::parse("kelto://item?" + vdvip::encodedQuery({{"id", itemId}}))) {
+    pushViewControllerForURLAnimated(*url, true);
+  }
+}
+
+void VDVIPViewController::horizontalItemsViewDidTapOnMoreItemsButton(const Ref<VDVIPSection>& section) {
+  auto model = section ? std::dynamic_pointer_cast<VDVIPHorizontalItemsModel>(section->model) : nullptr;
+  if (!model || !model->url) return;
+  if (auto url = platform::Url::parse(*model->url)) pushViewControllerForURLAnimated(*url, true);
+}
+
+void VDVIPViewController::carouselForModelItemsViewTapOnItem(const std::string& unitURL) {
+  if (auto url = platform::Url::parse(unitURL)) pushViewControllerForURLAnimated(*url, true);
+}
+
+void VDVIPViewController::pushReview() {
+  const auto& reviews = vipInfo_->mainInfo->reviewsURL;
+  auto url = reviews ? platform::Url::parse(*reviews) : std::nullopt;
+  if (!url) return;
+  pushViewControllerForURL(url->byAppendingQueryItems({{"access", "stars"}}));
+}
+
+void VDVIPViewController::didUpdatePurchaseModeWithChangeDirection(unsigned direction) {
+  constexpr double kPurchaseModeDuration = 0.3;
+  if (basicInfoView_) basicInfoView_->refreshViewInfo();
+  if (sectionsStrategy_) {
+    sectionsStrategy_->didUpdatePurchaseModeWithDurationCurveOptionTabChangeDirection(kPurchaseModeDuration, 0,
+                                                                                      direction);
+  }
+}
+
+std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)>
+VDVIPViewController::ownerVariationChangedBlock() {
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  return [weak](const std::vector<std::string>& pictures, const std::vector<std::string>& fullScreen) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->galleryPictures_ = pictures;
+    self->galleryFullScreenPictures_ = fullScreen;
+  };
 }
 
 void VDVIPViewController::horizontalItemsViewDidSelectItem(const VDVIPCarouselItem& item) {

@@ -16,6 +16,7 @@
 
 #include "KeltoSDK/LibraryComponents/ErrorView/VDGenericErrorViewProtocol.h"
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
+#include "UI/Controls/Button.h"
 #include "UI/Controls/ScrollView.h"
 #include "UI/Screens/BarButtonItem.h"
 #include "VDVIP/Services/VDVIPService.h"
@@ -68,7 +69,31 @@ class VDVIPViewController : public VDViewController, public VDVIPController, pub
   const platform::Ref<platform::View>& errorView() const { return errorView_; }
   const platform::Ref<platform::View>& imageGallery() const { return imageGallery_; }
   bool denounceButtonAdded() const { return denounceButtonAdded_; }
-  bool bookmarkSelected() const { return bookmarkSelected_; }
+  bool bookmarkSelected() const { return bookmarkButton_ && bookmarkButton_->isSelected(); }
+  const platform::Ref<platform::Button>& bookmarkButton() const { return bookmarkButton_; }
+
+  // --- Actions and callbacks -----------------------------------------------------------------------------
+  // The classified link completed with the item's seller, question template (when asked), first phone, source,
+  // vertical and transactional flag; every value is encoded as a query value.
+  std::string prepareURLWithParametersWithQuestionTemplate(const std::string& link, bool withTemplate) const;
+  void sectionsStrategyWantsToOpenDeeplink(const platform::Url& url);
+  void vipLinkTappedWithId(const std::string& itemId);
+  void horizontalItemsViewDidTapOnMoreItemsButton(const platform::Ref<VDVIPSection>& section);
+  void carouselForModelItemsViewTapOnItem(const std::string& unitURL);
+  void pushReview();
+  void didUpdatePurchaseModeWithChangeDirection(unsigned direction);
+  // A callback for the strategy that shows a variation's pictures in the gallery.
+  std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> ownerVariationChangedBlock();
+  const std::vector<std::string>& galleryPictures() const { return galleryPictures_; }
+
+  // --- Navigation bar --------------------------------------------------------------------------------------
+  void createBarButtonItems();
+  // Cart enabled: cart, search, favourite; else search, share, favourite (the first is the rightmost).
+  void refreshNavigationBar();
+  void configureCart();
+  void search();
+  void share();
+  void bookmark();
 
   static const VDVIPCodeNames& statusNames();
   static const VDVIPCodeNames& buyingModeNames();
@@ -86,6 +111,8 @@ class VDVIPViewController : public VDViewController, public VDVIPController, pub
   void observeFavorites();
   void setFavoritesDelegate();
   void changeNavigationBarBookmarkStatus();
+  void favoriteFailed(bool wasAdding);
+  void favoriteCancelled(bool wasAdding);
   void dispatchDeferredSections();
   void addTrackPageViewOnGA();
   void keltodataTrackItemSend();
@@ -103,8 +130,14 @@ class VDVIPViewController : public VDViewController, public VDVIPController, pub
   platform::Ref<platform::View> cardsContainer_;
   platform::Ref<platform::View> errorView_;
   platform::Ref<platform::BarButtonItem> bookmarkNavBarButtonItem_;
+  platform::Ref<platform::BarButtonItem> searchNavBarButtonItem_;
+  platform::Ref<platform::BarButtonItem> shareTabBarItem_;
+  platform::Ref<platform::BarButtonItem> cartBarButton_;
+  platform::Ref<platform::Button> bookmarkButton_;
+  std::optional<std::string> cartRegistrationToken_;
   std::weak_ptr<VDVIPFavoriteMethodDelegate> favoriteMethodDelegate_;
   bool denounceButtonAdded_ = false;
-  bool bookmarkSelected_ = false;
   platform::json::Object routeParameters_;
+  std::vector<std::string> galleryPictures_;
+  std::vector<std::string> galleryFullScreenPictures_;
 };

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Foundation/Notifications/NotificationCenter.h"
 #include "KeltoSDK/LibraryComponents/ErrorView/VDFullScreenGenericErrorView.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/Shipping/VDShippingDestination.h"
+#include "UI/Screens/NavigationItem.h"
+#include "UI/SystemScreens/ActivityViewController.h"
+#include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
+#include "VDCart/Manager/VDCartManager.h"
+#include "VDUI/Snackbar/VDSnackbar.h"
 #include "VIPTestSupport.h"
 
 using testserver::Answer;
@@ -150,6 +156,72 @@ TEST_F(VIPScreenTest, CompleteLinkShowsItsCardsAtOnceAndRefillsThemInPlace) {
   EXPECT_NE(std::find(cards.begin(), cards.end(), questions), cards.end());  // the same card, refilled
   EXPECT_EQ(questions->vipSection()->url, "kelto://item/VDA123/questions?seller_id=77");
   EXPECT_TRUE(questions->interactionBlock());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> rightItems(const platform::Ref<VDVIPViewController>& screen) {
+  std::vector<std::string> names;
+  for (const auto& item : screen->navigationItem()->rightBarButtonItems()) {
+    auto view = item->customView();
+    names.push_back(
+        view ? (view->accessibilityIdentifier().empty() ? view->className() : view->accessibilityIdentifier()) : "?");
+  }
+  return names;
+}
+
+TEST_F(VIPScreenTest, BarItemsFollowTheCartAndTheFavouriteFollowsTheStore) {
+  routePage();
+  routeSections(Answer::json("[]"));
+  auto screen = open("kelto://item?id=VDA123");
+  ASSERT_TRUE(waitFor([&] { return screen->denounceButtonAdded(); }));
+  EXPECT_EQ(rightItems(screen),
+            (std::vector<std::string>{"VDVIPSearch_ico", "VDVIPShareIcon", "VDVIPNavigationBookmark"}));
+  VDCartManager::sharedVDCartManagerInstance()->setCartEnable(true);
+  EXPECT_EQ(rightItems(screen).size(), 3u);
+  EXPECT_NE(rightItems(screen)[1], "VDVIPShareIcon");
+  EXPECT_EQ(rightItems(screen).back(), "VDVIPNavigationBookmark");
+  VDCartManager::sharedVDCartManagerInstance()->setCartEnable(false);
+  EXPECT_EQ(rightItems(screen)[1], "VDVIPShareIcon");
+
+  auto buyBox = screen->purchaseSectionReference();
+  ASSERT_TRUE(buyBox);
+  screen->bookmarkButton()->sendActions(platform::ControlEvent::TouchUpInside);
+  EXPECT_TRUE(buyBox->favoriteSelected);  // the card turns on at once
+  bool before = screen->bookmarkSelected();
+  auto center = platform::NotificationCenter::defaultCenter();
+  center->postNotificationName(VDBookmarksManager::kFavoriteAddedSuccessfullyNotification);
+  EXPECT_NE(screen->bookmarkSelected(), before);  // every outcome of the store flips the bar button
+  center->postNotificationName(VDBookmarksManager::kFavoriteFailToAddNotification);
+  EXPECT_FALSE(screen->bookmarkSelected());
+  EXPECT_FALSE(buyBox->favoriteSelected);
+  ASSERT_TRUE(VDSnackbar::currentSnackbar());
+
+  screen->share();
+  driver->settle();
+  auto sheet = std::dynamic_pointer_cast<platform::ActivityViewController>(driver->topScreen());
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->activityItems().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VIPScreenTest, ClassifiedLinksGetTheItemsContactDataEncoded) {
+  server.route("GET", "/vips/VDA200", Answer::json(viptest::fixtureText("vip_VDA200.json")));
+  auto screen = open("kelto://item?id=VDA200&source=a%26b");
+  ASSERT_TRUE(waitFor([&] { return !screen->views().empty() && screen->vipInfo()->mainInfo->itemTitle; }));
+  screen->vipInfo()->mainInfo->questionTemplate = "Hola, ¿sigue disponible?";
+  EXPECT_EQ(
+      screen->prepareURLWithParametersWithQuestionTemplate("kelto://contact", true),
+      "kelto://contact?sellerId=88&questionTemplate=Hola,%20%C2%BFsigue%20disponible?&phone=%2B54%2011%205555-0100"
+      "&source=a%26b&vertical=4&isTransactional=0");
+  EXPECT_EQ(screen->prepareURLWithParametersWithQuestionTemplate("kelto://contact?x=1", false),
+            "kelto://contact?x=1&sellerId=88&phone=%2B54%2011%205555-0100&source=a%26b&vertical=4&isTransactional=0");
+  EXPECT_TRUE(std::dynamic_pointer_cast<VDVIPClassifiedBasicInfoView>(screen->views()[1]));
 }
 
 }  // namespace

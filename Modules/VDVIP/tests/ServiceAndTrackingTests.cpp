@@ -8,9 +8,9 @@
 #include "VDVIP/Utils/VDVIPUtils.h"
 #include "VIPTestSupport.h"
 
+using platform::json::Object;
 using testserver::Answer;
 using viptest::VIPServerTest;
-using platform::json::Object;
 
 namespace {
 
@@ -93,7 +93,8 @@ TEST(VIPUtilsTest, RatingRoundingItemIdsAndTrustedPages) {
                                                {0.5, 0.5}, {0.2, 0.0}, {0.9, 1.0}, {7, 5}};
   for (auto [given, expected] : ratings) EXPECT_DOUBLE_EQ(VDVIPUtils::reviewRatingRound(given), expected) << given;
   EXPECT_TRUE(VDVIPUtils::isValidItemId("VDA123"));
-  for (const char* bad : {"VDA", "vda123", "VDA12x", "../VDA1", "VDA1/2", ""}) EXPECT_FALSE(VDVIPUtils::isValidItemId(bad)) << bad;
+  for (const char* bad : {"VDA", "vda123", "VDA12x", "../VDA1", "VDA1/2", ""})
+    EXPECT_FALSE(VDVIPUtils::isValidItemId(bad)) << bad;
   EXPECT_TRUE(VDVIPUtils::isTrustedWebURL("https://www.vendaro.com.ar/noindex/profile/VDA1"));
   EXPECT_FALSE(VDVIPUtils::isTrustedWebURL("http://www.vendaro.com.ar/x"));
   EXPECT_FALSE(VDVIPUtils::isTrustedWebURL("https://evil.example/x"));
