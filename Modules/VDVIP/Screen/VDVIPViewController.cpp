@@ -7,7 +7,6 @@
 #include "KeltoSDK/LibraryComponents/ErrorView/VDGenericBannerErrorView.h"
 #include "KeltoSDK/LibraryComponents/History/VDNavigationHistoryManager.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
-#include "KeltoSDK/LibraryComponents/Share/VDURLShareWrapper.h"
 #include "KeltoSDK/LibraryComponents/Testing/VDTestHelper.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
@@ -26,6 +25,7 @@
 #include "VDVIP/Routing/VDVIPRouteHandler.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
 #include "VDVIP/Utils/VDVIPLinks.h"
+#include "VDVIP/Utils/VDVIPShare.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
 
 using platform::Ref;
@@ -262,16 +262,7 @@ void VDVIPViewController::search() {
 }
 
 void VDVIPViewController::share() {
-  const auto& info = *vipInfo_->mainInfo;
-  if (!vdvip::hasText(info.itemTitle) || !vdvip::hasText(info.itemUrl)) return;
-  auto source = VDURLShareWrapper::activityItemSourceUrlWithItemUrlMainPictureAndItemTitle(*info.itemUrl, std::nullopt,
-                                                                                           *info.itemTitle);
-  auto sheet = std::make_shared<platform::ActivityViewController>(source->shareSheetItems());
-  sheet->setExcludedActivityTypes({"ActivityTypePostToWeibo", platform::kActivityTypePrint,
-                                   "ActivityTypeAssignToContact", platform::kActivityTypeSaveToCameraRoll,
-                                   "ActivityTypeAddToReadingList", "ActivityTypePostToFlickr",
-                                   "ActivityTypePostToVimeo", "ActivityTypePostToTencentWeibo"});
-  presentViewController(sheet, true);
+  if (auto sheet = vdvip_shareSheetForItem(*vipInfo_->mainInfo)) presentViewController(sheet, true);
 }
 
 void VDVIPViewController::bookmark() {

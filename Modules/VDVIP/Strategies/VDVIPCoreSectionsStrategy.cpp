@@ -12,6 +12,7 @@
 #include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
 #include "VDVIP/Utils/VDVIPLinks.h"
+#include "VDVIP/Utils/VDVIPShare.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
 
 using platform::Ref;
@@ -300,16 +301,22 @@ void VDVIPCoreSectionsStrategy::wirePurchaseCard(const Ref<VDVIPPurchaseInfoSect
     }
   };
   card->paymentMethodsSelectedBlock = [weak] {
-    auto self = weak.lock();
-    auto page = self ? self->vipInfo() : nullptr;
-    auto url = page ? page->mainInfo->paymentInfoURL() : std::nullopt;
-    if (url) self->openWebviewWithURLTitle(*url, VDVIPUtils::vipLocalizedString("PAYMENT_TITLE"));
+    if (auto self = weak.lock()) self->openPaymentMethods();
   };
   card->quantityAttributeSelectedBlock = [weak](const platform::Decimal& quantity) {
     auto self = weak.lock();
     if (!self || !self->vipInfo()) return;
     self->vipInfo()->mainInfo->updateSelectedQuantity(quantity);
-    if (self->purchaseInfoSectionView_) self->purchaseInfoSectionView_->didSelectQuantity(quantity);
+    self->presentOption(self->createSelectQuantityViewController());
+  };
+  card->frequiencySelectedBlock = [weak] {
+    if (auto self = weak.lock()) self->openFrequencySelector();
+  };
+  card->variationAttributeSelectedBlock = [weak](const Ref<VDVIPItemVariationAttribute>& attribute) {
+    if (auto self = weak.lock()) self->openVariationScreen(attribute);
+  };
+  card->shareButtonTappedBlock = [weak] {
+    if (auto self = weak.lock()) self->shareButtonTapped();
   };
   card->subscriptionInfoSelectedBlock = [weak](const std::string& url) {
     if (auto self = weak.lock()) {
@@ -317,6 +324,131 @@ void VDVIPCoreSectionsStrategy::wirePurchaseCard(const Ref<VDVIPPurchaseInfoSect
       self->pushOrOpenWebViewWithURLTitle(url, std::nullopt);
     }
   };
+}
+
+void VDVIPCoreSectionsStrategy::presentOption(const Ref<platform::ViewController>& screen) {
+  auto c = controller();
+  auto host = c ? c->screen() : nullptr;
+  if (!screen || !host) return;
+  auto navigation = platform::NavigationController::withRoot(screen);
+  navigation->setModalPresentationStyle(platform::ModalPresentationStyle::FullScreen);
+  auto presenter = host->navigationController() ? Ref<platform::ViewController>(host->navigationController()) : host;
+  presenter->presentViewController(navigation, true);
+}
+
+void VDVIPCoreSectionsStrategy::shareButtonTapped() {
+  auto page = vipInfo();
+  auto c = controller();
+  auto host = c ? c->screen() : nullptr;
+  if (!page || !host) return;
+  if (auto sheet = vdvip_shareSheetForItem(*page->mainInfo)) host->presentViewController(sheet, true);
+}
+
+void VDVIPCoreSectionsStrategy::openPaymentMethods() {
+  auto page = vipInfo();
+  auto url = page ? page->mainInfo->paymentInfoURL() : std::nullopt;
+  auto c = controller();
+  auto host = c ? c->screen() : nullptr;
+  // The payments page is a web card: it opens only on the marketplace's own https pages.
+  if (!url || !VDVIPUtils::isTrustedWebURL(*url) || !host || !host->navigationController()) return;
+  auto card = std::make_shared<VDVIPPurchaseInfoCardViewController>();
+  card->url = *url;
+  card->setTitle(VDVIPUtils::vipLocalizedString("PAYMENT_TITLE"));
+  host->navigationController()->pushViewController(card, true);
+}
+
+void VDVIPCoreSectionsStrategy::openFrequencySelector() {
+  auto page = vipInfo();
+  if (!page || page->mainInfo->subscriptionsFrequencies().empty()) return;
+  const auto& info = *page->mainInfo;
+  auto screen = std::make_shared<VDVIPSubscriptionsFrequencyViewController>();
+  screen->frequencies = info.subscriptionsFrequencies();
+  screen->selectedFrequency = info.selectedSubscriptionFrequency();
+  auto quantity = info.selectedQuantity();
+  screen->selectedQuantity = quantity ? static_cast<int64_t>(quantity->toDouble()) : 0;
+  platform::Weak<VDVIPCoreSectionsStrategy> weak = weakSelf<VDVIPCoreSectionsStrategy>();
+  screen->didSelectFrequency = [weak](const VDVIPSubscriptionsFrequency& frequency) {
+    auto self = weak.lock();
+    if (!self || !self->vipInfo()) return;
+    self->vipInfo()->mainInfo->didSelectSubscriptionFrequency(frequency);
+    if (self->purchaseInfoSectionView_) self->purchaseInfoSectionView_->refreshView();
+  };
+  presentOption(screen);
+}
+
+void VDVIPCoreSectionsStrategy::openVariationScreen(const Ref<VDVIPItemVariationAttribute>& attribute) {
+  auto page = vipInfo();
+  if (!page || !attribute) return;
+  const auto& info = *page->mainInfo;
+  auto screen = std::make_shared<VDVIPVariationViewController>();
+  screen->attribute = attribute;
+  screen->variations = info.variations.value_or(VDVIPVariations{});
+  screen->variationsAttributes = info.variationsAttributes.value_or(VDVIPVariationAttributes{});
+  screen->itemId = info.itemId;
+  if (info.reviewsAttribute && info.reviewsAttribute->attributeName == attribute->name) {
+    screen->reviewsAttribute = info.reviewsAttribute;
+  }
+  screen->delegate = std::static_pointer_cast<VDVIPVariationViewControllerDelegate>(self<VDVIPCoreSectionsStrategy>());
+  presentOption(screen);
+}
+
+void VDVIPCoreSectionsStrategy::didSelectAttributeValueForAttribute(const VDVIPItemVariationValue& value,
+                                                                    const Ref<VDVIPItemVariationAttribute>& attribute) {
+  auto page = vipInfo();
+  if (!page || !attribute || !page->mainInfo->variationsAttributes) return;
+  VDVIPVariationUtils::selectVariationsAttributesFromAttributeIDValueIdVarionsAttributes(
+      attribute->identifier, value.identifier, *page->mainInfo->variationsAttributes);
+  if (purchaseInfoSectionView_) purchaseInfoSectionView_->didSelectAttribute(attribute);
+  if (variationBlock) variationBlock(page->mainInfo->picturesToShow(), page->mainInfo->picturesToShowForZoom());
+}
+
+Ref<VDVIPQuantityViewController> VDVIPCoreSectionsStrategy::createSelectQuantityViewController() {
+  auto page = vipInfo();
+  auto screen = std::make_shared<VDVIPQuantityViewController>();
+  if (!page) return screen;
+  const auto& info = *page->mainInfo;
+  screen->availableQuantity = info.availableQuantity;
+  if (info.variations && !info.variations->empty()) {
+    auto variation = VDVIPVariationUtils::getVariationFromVariationsForSelectedAttributes(
+        *info.variations, info.variationsAttributes.value_or(VDVIPVariationAttributes{}));
+    screen->availableQuantity = variation ? variation->availableQuantity : std::nullopt;
+  }
+  screen->itemId = info.itemId;
+  if (auto shipping = info.shipping()) {
+    screen->shippingMethodId = shipping->shippingMethodId;
+    if (shipping->action && shipping->action->configuration) {
+      screen->extraQueryParams = shipping->action->configuration->queryParams;
+    }
+  }
+  screen->selectedQuantity = info.selectedQuantity();
+  screen->isPortano = item() && item()->isPortano;
+  platform::Weak<VDVIPCoreSectionsStrategy> weak = weakSelf<VDVIPCoreSectionsStrategy>();
+  screen->didSelectQuantity = [weak](const platform::Decimal& quantity) {
+    if (auto self = weak.lock()) self->didSelectQuantity(quantity);
+  };
+  screen->didSelectQuantityChangingShipping = [weak](const platform::Decimal& quantity,
+                                                     const Ref<VDVIPShipping>& shipping,
+                                                     const Ref<VDVIPShippingCalculatorData>& data) {
+    if (auto self = weak.lock())
+      self->didSelectQuantityUpdateShippingViewWithAndShippingCalculatorData(quantity, shipping, data);
+  };
+  return screen;
+}
+
+void VDVIPCoreSectionsStrategy::didSelectQuantity(const platform::Decimal& quantity) {
+  if (auto page = vipInfo()) page->mainInfo->updateSelectedQuantity(quantity);
+  if (purchaseInfoSectionView_) purchaseInfoSectionView_->didSelectQuantity(quantity);
+}
+
+void VDVIPCoreSectionsStrategy::didSelectQuantityUpdateShippingViewWithAndShippingCalculatorData(
+    const platform::Decimal& quantity, const Ref<VDVIPShipping>& shipping,
+    const Ref<VDVIPShippingCalculatorData>& data) {
+  auto page = purchaseInfoSectionView_ ? purchaseInfoSectionView_->vipInfo() : vipInfo();
+  if (page) {
+    page->mainInfo->updateShipping(shipping);
+    page->mainInfo->shippingCalculatorData = data;
+  }
+  didSelectQuantity(quantity);
 }
 
 std::optional<std::string> VDVIPCoreSectionsStrategy::selectedVariationIdText() const {

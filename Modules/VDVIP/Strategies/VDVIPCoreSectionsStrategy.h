@@ -8,12 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "VDVIP/Screen/VDVIPOptionScreens.h"
 #include "VDVIP/Strategies/VDVIPSectionsStrategy.h"
 
 class VDKeltodataTrackBuilder;
 class VDCartServiceError;
 
-class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy, public VDVIPPurchaseInfoSectionViewDelegate {
+class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy,
+                                  public VDVIPPurchaseInfoSectionViewDelegate,
+                                  public VDVIPVariationViewControllerDelegate {
   VD_OBJECT(VDVIPCoreSectionsStrategy)
 
  public:
@@ -57,6 +60,19 @@ class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy, public VDVIPPurc
   // The checkout link of the current purchase ("kelto://checkout/<id>?..." or "kelto://checkout_subscription/...").
   std::string checkoutLink() const;
 
+  // --- Purchase options -------------------------------------------------------------------------------------
+  void shareButtonTapped();
+  void openFrequencySelector();
+  void openVariationScreen(const platform::Ref<VDVIPItemVariationAttribute>& attribute);
+  void openPaymentMethods();
+  platform::Ref<VDVIPQuantityViewController> createSelectQuantityViewController();
+  void didSelectAttributeValueForAttribute(const VDVIPItemVariationValue& value,
+                                           const platform::Ref<VDVIPItemVariationAttribute>& attribute) override;
+  void didSelectQuantity(const platform::Decimal& quantity);
+  void didSelectQuantityUpdateShippingViewWithAndShippingCalculatorData(
+      const platform::Decimal& quantity, const platform::Ref<VDVIPShipping>& shipping,
+      const platform::Ref<VDVIPShippingCalculatorData>& data);
+
   // --- Tracks ---------------------------------------------------------------------------------------------
   void trackIntention();
   void trackSubscriptionInfoSelectedWithLabel(const std::string& label);
@@ -71,6 +87,8 @@ class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy, public VDVIPPurc
 
  private:
   void wirePurchaseCard(const platform::Ref<VDVIPPurchaseInfoSectionView>& card);
+  // Presents `screen` as the root of its own full-screen navigation stack.
+  void presentOption(const platform::Ref<platform::ViewController>& screen);
   std::optional<std::string> selectedVariationIdText() const;
   platform::Ref<VDVIPSectionView> loadReputation(const platform::Ref<VDVIPSection>& section);
   platform::Ref<VDVIPSectionView> loadRecommendations(const platform::Ref<VDVIPSection>& section, bool aboveTheFold);

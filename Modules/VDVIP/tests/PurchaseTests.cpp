@@ -5,6 +5,7 @@
 #include "KeltoSDK/LibraryComponents/Routing/VDRouteHandler.h"
 #include "UI/Testing/UIDriver.h"
 #include "VDUI/Snackbar/VDSnackbar.h"
+#include "VDVIP/Model/VDVIPJson.h"
 #include "VDVIP/Strategies/VDVIPCoreSectionsStrategy.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
 #include "VIPTestSupport.h"
@@ -157,6 +158,44 @@ TEST_F(BuyTest, TheBuyBoxRefusesAnInactiveItemOrAMissingVariation) {
   ASSERT_TRUE(checkout);
   EXPECT_EQ(platform::json::stringFor(*platform::json::objectFor(checkout->parameters, "query"), "variation_id"),
             "502");
+}
+
+TEST_F(BuyTest, OptionScreensOpenOnTheirOwnStackAndHandTheChoiceBack) {
+  open(std::make_shared<VDVIP>(viptest::fixtureJson("vip_VDA123.json")));
+  std::vector<std::string> shownPictures;
+  strategy->variationBlock = [&](const std::vector<std::string>& pictures, const std::vector<std::string>&) {
+    shownPictures = pictures;
+  };
+  const auto& info = *host->page->mainInfo;
+  buyBox->variationAttributeSelectedBlock(info.variationsAttributes->front());
+  driver->settle();
+  auto variation = std::dynamic_pointer_cast<VDVIPVariationViewController>(driver->topScreen());
+  ASSERT_TRUE(variation);
+  EXPECT_EQ(variation->navigationController()->modalPresentationStyle(), platform::ModalPresentationStyle::FullScreen);
+  variation->chooseValueAtIndex(1);
+  driver->settle();
+  EXPECT_EQ(shownPictures, std::vector<std::string>{"https://img.vendaro.com/VDA123-white.jpg"});
+  EXPECT_EQ(driver->topScreen(), host->base);
+
+  buyBox->quantityAttributeSelectedBlock(*platform::Decimal::fromString("3"));
+  driver->settle();
+  auto quantity = std::dynamic_pointer_cast<VDVIPQuantityViewController>(driver->topScreen());
+  ASSERT_TRUE(quantity);
+  EXPECT_EQ(quantity->availableQuantity, 3);  // the white variation's stock
+  EXPECT_EQ(quantity->shippingMethodId, 73);
+  quantity->chooseQuantity(*platform::Decimal::fromString("2"));
+  driver->settle();
+  EXPECT_EQ(vdvip::decimalText(*info.selectedQuantity()), "2");
+  EXPECT_NE(strategy->checkoutLink().find("variation_id=502&quantity=2"), std::string::npos);
+
+  buyBox->paymentMethodsSelectedBlock();
+  driver->settle();
+  auto payments = std::dynamic_pointer_cast<VDVIPPurchaseInfoCardViewController>(driver->topScreen());
+  ASSERT_TRUE(payments);
+  EXPECT_EQ(payments->url, "https://www.vendaro.com.ar/noindex/services/VDA123/payments?noIndex=true");
+  buyBox->frequiencySelectedBlock();  // no subscription: nothing opens
+  driver->settle();
+  EXPECT_EQ(driver->topScreen(), payments);
 }
 
 TEST_F(BuyTest, ACartFailureShowsTheCartsMessageWithARetryThatPostsAgain) {
