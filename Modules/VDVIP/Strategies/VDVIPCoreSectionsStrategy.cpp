@@ -315,6 +315,7 @@ void VDVIPCoreSectionsStrategy::wirePurchaseCard(const Ref<VDVIPPurchaseInfoSect
   card->variationAttributeSelectedBlock = [weak](const Ref<VDVIPItemVariationAttribute>& attribute) {
     if (auto self = weak.lock()) self->openVariationScreen(attribute);
   };
+  card->shippingInfoSelectedBlock = shippingInteractionBlock();
   card->shareButtonTappedBlock = [weak] {
     if (auto self = weak.lock()) self->shareButtonTapped();
   };

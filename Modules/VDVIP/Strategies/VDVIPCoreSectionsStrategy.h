@@ -13,6 +13,7 @@
 
 class VDKeltodataTrackBuilder;
 class VDCartServiceError;
+class VDVIPShippingMethodsViewController;
 
 class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy,
                                   public VDVIPPurchaseInfoSectionViewDelegate,
@@ -73,6 +74,23 @@ class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy,
       const platform::Decimal& quantity, const platform::Ref<VDVIPShipping>& shipping,
       const platform::Ref<VDVIPShippingCalculatorData>& data);
 
+  // --- Shipping calculator ----------------------------------------------------------------------------------
+  std::function<void()> shippingInteractionBlock();
+  void openShipping();
+  void openVipCalculator();
+  void preloadDestinationWithConfiguration(const platform::Ref<VDVIPShippingActionConfiguration>& configuration);
+  void openCalculatorCitySelectorWithConfiguration(
+      const platform::Ref<VDVIPShippingActionConfiguration>& configuration);
+  void doOpenCalculatorForCityTypeWithConfiguration(
+      const platform::Ref<VDVIPShippingActionConfiguration>& configuration);
+  void openCalculatorForZipCodeTypeWithConfiguration(
+      const platform::Ref<VDVIPShippingActionConfiguration>& configuration);
+  // The navigation stack cut back to the item page with `screen` on top, or nothing when the page is gone.
+  std::optional<std::vector<platform::Ref<platform::ViewController>>>
+  viewControllerStackForCityCalculatorViewController(const platform::Ref<platform::ViewController>& screen);
+  void didSelectShippingMethodShippingQuantity(const platform::Ref<VDVIPShipping>& shipping,
+                                               std::optional<platform::Decimal> quantity);
+
   // --- Tracks ---------------------------------------------------------------------------------------------
   void trackIntention();
   void trackSubscriptionInfoSelectedWithLabel(const std::string& label);
@@ -89,6 +107,8 @@ class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy,
   void wirePurchaseCard(const platform::Ref<VDVIPPurchaseInfoSectionView>& card);
   // Presents `screen` as the root of its own full-screen navigation stack.
   void presentOption(const platform::Ref<platform::ViewController>& screen);
+  platform::Ref<VDVIPShippingMethodsViewController> makeShippingMethodsScreen(
+      const platform::Ref<VDVIPShippingActionConfiguration>& configuration);
   std::optional<std::string> selectedVariationIdText() const;
   platform::Ref<VDVIPSectionView> loadReputation(const platform::Ref<VDVIPSection>& section);
   platform::Ref<VDVIPSectionView> loadRecommendations(const platform::Ref<VDVIPSection>& section, bool aboveTheFold);

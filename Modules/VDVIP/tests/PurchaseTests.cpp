@@ -3,9 +3,11 @@
 #include "Foundation/Notifications/NotificationCenter.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRoute.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouteHandler.h"
+#include "KeltoSDK/LibraryComponents/UserDefaults/Shipping/VDShippingDestination.h"
 #include "UI/Testing/UIDriver.h"
 #include "VDUI/Snackbar/VDSnackbar.h"
 #include "VDVIP/Model/VDVIPJson.h"
+#include "VDVIP/Screen/VDVIPShippingScreens.h"
 #include "VDVIP/Strategies/VDVIPCoreSectionsStrategy.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
 #include "VIPTestSupport.h"
@@ -196,6 +198,47 @@ TEST_F(BuyTest, OptionScreensOpenOnTheirOwnStackAndHandTheChoiceBack) {
   buyBox->frequiencySelectedBlock();  // no subscription: nothing opens
   driver->settle();
   EXPECT_EQ(driver->topScreen(), payments);
+}
+
+TEST_F(BuyTest, ShippingCalculatorPreloadsTheDestinationAndReturnsToThePageWithTheChoice) {
+  auto destination = VDShippingDestination::initWithZipCode("1000");
+  destination->setCountryId("AR");
+  VDCoreUserDefaults::coreUserDefaults()->setShippingDestination(destination);
+  open(std::make_shared<VDVIP>(viptest::fixtureJson("vip_VDA123.json")));
+  buyBox->shippingInfoSelectedBlock();
+  driver->settle();
+  auto methods = std::dynamic_pointer_cast<VDVIPShippingMethodsViewController>(driver->topScreen());
+  ASSERT_TRUE(methods);
+  EXPECT_EQ(methods->configuration->zipCode, "1000");
+  EXPECT_EQ(methods->configuration->itemSelectedShippingMethodId, 73);
+  EXPECT_EQ(methods->configuration->itemSelectedQuantity, 1);
+  auto chosen = std::make_shared<VDVIPShipping>(Object{{"shipping_method_id", 510}});
+  methods->chooseShippingMethod(chosen, std::nullopt);
+  driver->settle();
+  EXPECT_EQ(driver->topScreen(), host->base);
+  EXPECT_EQ(host->page->mainInfo->shipping()->shippingMethodId, 510);
+  EXPECT_EQ(vdvip::decimalText(*host->page->mainInfo->selectedQuantity()), "1");
+  EXPECT_EQ(buyBox->layoutCount, 1);
+}
+
+TEST_F(BuyTest, CityCalculatorAsksForTheCityFirstAndLeavesOnlyTheOptionsAboveThePage) {
+  auto page = std::make_shared<VDVIP>(Object{
+      {"main_info", Object{{"id", "VDA1"},
+                           {"status", "active"},
+                           {"shipping", Object{{"shipping_method_id", 7},
+                                               {"action", Object{{"type", "CITY_CALCULATOR"},
+                                                                 {"configuration", Object{{"type", "city_id"}}}}}}}}}});
+  open(page);
+  buyBox->shippingInfoSelectedBlock();
+  driver->settle();
+  auto selector = std::dynamic_pointer_cast<VDVIPShippingStateSelectorViewController>(driver->topScreen());
+  ASSERT_TRUE(selector);
+  selector->chooseCity({std::string("Buenos Aires"), std::string("BA")}, {std::string("Palermo"), std::string("PAL")});
+  driver->settle();
+  auto stack = host->base->navigationController()->viewControllers();
+  ASSERT_EQ(stack.size(), 2u);
+  EXPECT_EQ(stack[0], host->base);
+  EXPECT_TRUE(std::dynamic_pointer_cast<VDVIPShippingMethodsViewController>(stack[1]));
 }
 
 TEST_F(BuyTest, ACartFailureShowsTheCartsMessageWithARetryThatPostsAgain) {
