@@ -5,6 +5,7 @@
 #include "Foundation/Url/Url.h"
 #include "KeltoSDK/LibraryComponents/ErrorView/VDFullScreenGenericErrorView.h"
 #include "KeltoSDK/LibraryComponents/ErrorView/VDGenericBannerErrorView.h"
+#include "KeltoSDK/LibraryComponents/GA/VDSiteConfigManager.h"
 #include "KeltoSDK/LibraryComponents/History/VDNavigationHistoryManager.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 #include "KeltoSDK/LibraryComponents/Testing/VDTestHelper.h"
@@ -17,6 +18,7 @@
 #include "VDAuthentication/Manager/VDAuthenticationManager.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
 #include "VDCart/Manager/VDCartManager.h"
+#include "VDKeltodata/Experiments/VDKeltodataExperiments.h"
 #include "VDKeltodata/Tracks/VDKeltodataTrackBuilder.h"
 #include "VDNetworking/Errors/VDNetworkingOperationError.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
@@ -601,37 +603,83 @@ void VDVIPViewController::horizontalItemsViewDidSelectItem(const VDVIPCarouselIt
 
 void VDVIPViewController::completeTrackBuilder(const Ref<VDKeltodataTrackBuilder>& builder) {
   VDViewController::completeTrackBuilder(builder);
-  VDVIPKeltodataTrackerHelper::setBillboardClickedPositionToBuilder(vipInfo_->billboardClickedPosition, builder);
+  builder->withPath("/vip");
+  auto variant = VDKeltodataExperiments::getVariantForExperimentTrack(
+      VDVIPSubscriptionInfo::subscriptionInfoEnabledExperimentName(), builder);
+  (void)variant;  // only attaches the experiment to the page track
+}
+
+std::optional<VDAnalyticsCustomDimensions> VDVIPViewController::getCustomDimensions() {
+  return VDVIPAnalyticUtils::sharedInstance()->buildDefaultCustomDimensionsWithVipInfoStatusDicAndBuyingModeDic(
+      *vipInfo_, statusNames(), buyingModeNames());
 }
 
 void VDVIPViewController::addTrackPageViewOnGA() {
-  auto analytics = VDVIPAnalyticUtils::sharedInstance();
-  auto dimensions = analytics->buildDefaultCustomDimensionsWithVipInfoStatusDicAndBuyingModeDic(
-      *vipInfo_, statusNames(), buyingModeNames());
   auto site = VDCoreUserDefaults::coreUserDefaults()->siteId().value_or("");
+  auto config = VDSiteConfigManager::sharedInstance()->siteConfigForSiteId(site);
   auto sent = VDAnalyticsFacade::sharedInstance()->trackScreenWithPath(
-      screenName(), site, VDRestClientManager::sharedInstance()->authenticatedUserId(), std::nullopt, dimensions);
+      "/VIP/ITEM/MAIN/", site, VDRestClientManager::sharedInstance()->authenticatedUserId(),
+      config ? config->sampleRate() : std::nullopt, getCustomDimensions());
   if (!sent.ok()) platform::log::debug("VIP", "screen hit not sent: " + sent.error().localizedDescription());
 }
 
+namespace {
+
+std::optional<std::string> nameOf(const VDVIPCodeNames& names, int64_t code) {
+  auto it = names.find(code);
+  return it == names.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+}  // namespace
+
 void VDVIPViewController::keltodataTrackItemSend() {
-  auto track = VDVIPKeltodataTrackBuilder::sharedInstance()->buildTrackViewWithPath("/vip");
+  auto track = keltodataPageTrackBuilder();
+  if (!track) return;
   const auto& info = *vipInfo_->mainInfo;
   if (info.itemId) track->withDataForKey(json::Value(*info.itemId), "item_id");
-  auto status = statusNames().find(info.status);
-  if (status != statusNames().end()) track->withDataForKey(json::Value(status->second), "item_status");
-  auto mode = buyingModeNames().find(info.buyingMode);
-  if (mode != buyingModeNames().end()) track->withDataForKey(json::Value(mode->second), "buying_mode");
-  track->withDataForKey(json::Value(VDVIPAnalyticUtils::getVertical(info.vertical)), "vertical");
-  if (vipInfo_->trackingInfo && vipInfo_->trackingInfo->categoryId) {
-    track->withDataForKey(json::Value(*vipInfo_->trackingInfo->categoryId), "category_id");
+  if (info.buyingMode != VDVIPBuyingModeUnknown) {
+    if (auto name = nameOf(buyingModeNames(), info.buyingMode))
+      track->withDataForKey(json::Value(*name), "buying_mode");
+  }
+  if (info.officialStore && info.officialStore->identifier) {
+    track->withDataForKey(json::Value(std::to_string(*info.officialStore->identifier)), "official_store_id");
+  }
+  if (info.vertical != VDVIPVerticalUnknown) {
+    track->withDataForKey(json::Value(VDVIPAnalyticUtils::getVertical(info.vertical)), "page_vertical");
+  }
+  if (info.status != VDVIPItemStatusUnknown) {
+    track->withDataForKey(json::Value(nameOf(statusNames(), info.status).value_or("UNKNOWN")), "item_status");
+  }
+  if (info.isFulfillment()) track->withDataForKey(json::Value("true"), "fulfillment");
+  if (info.reviewsAttribute && vdvip::hasText(info.reviewsAttribute->attributeName)) {
+    track->withArrayForKey(json::Array{json::Value(*info.reviewsAttribute->attributeName)}, "reviews_attributes");
+  }
+  track->withBooleanForKey(info.addToCart != nullptr, "cart_content");
+  if (const auto& tracking = vipInfo_->trackingInfo) {
+    if (tracking->loyaltyLevel)
+      track->withDataForKey(json::Value(json::stringify(*tracking->loyaltyLevel)), "loyalty_level");
+    track->withBooleanForKey(info.shipping() && info.shipping()->hasLoyalty, "free_shipping_benefit");
+    if (tracking->categoryId) track->withDataForKey(json::Value(*tracking->categoryId), "category_id");
+    if (!tracking->dealIds.empty()) {
+      json::Array deals;
+      for (const auto& deal : tracking->dealIds) deals.push_back(json::Value(deal));
+      track->withArrayForKey(deals, "deal_ids");
+    }
+    if (tracking->officialStoreType) track->withDataForKey(json::Value(*tracking->officialStoreType), "store_type");
+    if (tracking->searchQuery) track->withDataForKey(json::Value(*tracking->searchQuery), "search_query");
+    if (tracking->sellerReputationLevel) {
+      track->withDataForKey(json::Value(*tracking->sellerReputationLevel), "reputation_level");
+    }
+    if (tracking->quotationAvailable) track->withBooleanForKey(*tracking->quotationAvailable, "quotation_available");
   }
   VDVIPKeltodataTrackerHelper::setBillboardClickedPositionToBuilder(vipInfo_->billboardClickedPosition, track);
   track->send();
 }
 
-void VDVIPViewController::trackDeferredSections(const VDVIPSections& sections) {
-  for (const auto& section : sections) {
+void VDVIPViewController::trackDeferredSections(const VDVIPSections&) {
+  // Every section of the page tracks once the deferred ones have arrived, in page order.
+  if (!vipInfo_->sections) return;
+  for (const auto& section : *vipInfo_->sections) {
     if (section && section->model) section->model->trackSectionInfo();
   }
 }

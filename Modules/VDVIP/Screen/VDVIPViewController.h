@@ -104,6 +104,10 @@ class VDVIPViewController : public VDViewController, public VDVIPController, pub
   void viewWillDisappear(bool animated) override;
   void completeTrackBuilder(const platform::Ref<VDKeltodataTrackBuilder>& builder) override;
   bool shouldTrackPageView() override { return false; }
+  bool shouldKeltodataTrackPageView() override { return true; }
+  // Reload (2) once a server page is installed, else deferred (1): the first appearance sends nothing.
+  uint64_t getKeltodataTrackMode() override { return vipInfo_ && vipInfo_->trackingInfo ? 2 : 1; }
+  std::optional<VDAnalyticsCustomDimensions> getCustomDimensions() override;
 
  private:
   void createStrategy(int64_t vertical);

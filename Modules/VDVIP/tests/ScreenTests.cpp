@@ -35,6 +35,7 @@ const std::vector<std::string> kPageCards = {
     "VDVIPRecommendationView"};
 
 TEST_F(VIPScreenTest, ShortLinkLoadsThePageThenTheDeferredCardsThenTheDenounceCard) {
+  VDKeltodata::setTrackerEnabledOnSharedTracker(true);
   routePage(150);
   routeSections(Answer::json(viptest::fixtureText("vip_VDA123_sections.json")));
   auto screen = open("kelto://item?id=VDA123");
@@ -58,6 +59,20 @@ TEST_F(VIPScreenTest, ShortLinkLoadsThePageThenTheDeferredCardsThenTheDenounceCa
   EXPECT_FALSE(driver->showsText("Cargando"));
   EXPECT_FALSE(screen->imageGallery()->isHidden());
   EXPECT_EQ(screen->purchaseSectionReference(), screen->views()[1]);
+
+  // The item track: the page track builder, path "/vip", with the item's data.
+  auto tracks = viptest::storedTracks();
+  const auto* item = viptest::trackWithPath(tracks, "/vip");
+  ASSERT_TRUE(item);
+  const auto& data = *platform::json::objectFor(*item, "event_data");
+  EXPECT_EQ(platform::json::stringFor(data, "item_id"), "VDA123");
+  EXPECT_EQ(platform::json::stringFor(data, "page_vertical"), "CORE");
+  EXPECT_EQ(platform::json::stringFor(data, "item_status"), "active");
+  EXPECT_EQ(platform::json::stringFor(data, "buying_mode"), "buy_it_now");
+  EXPECT_EQ(platform::json::boolFor(data, "cart_content"), true);
+  EXPECT_EQ(platform::json::boolFor(data, "free_shipping_benefit"), false);
+  EXPECT_EQ(platform::json::stringFor(data, "category_id"), "VDA1051");
+  EXPECT_FALSE(data.contains("billboard_clicked_position"));
 }
 
 TEST_F(VIPScreenTest, DenounceCardStillComesWhenTheDeferredRequestFailsButNeverForTheSeller) {
