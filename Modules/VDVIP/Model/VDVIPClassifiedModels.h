@@ -33,4 +33,5 @@ class VDVIPReservationInfoModel : public platform::Object {
   explicit VDVIPReservationInfoModel(platform::json::ObjectView record);
   std::optional<std::string> title;
   std::optional<std::string> message;
+  std::optional<std::string> url;
 };

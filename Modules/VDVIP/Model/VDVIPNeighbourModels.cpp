@@ -96,4 +96,4 @@ platform::Ref<VDVIPCoordinationInfoModel> VDVIPCoordinationInfoModel::modelFromD
 }
 
 VDVIPReservationInfoModel::VDVIPReservationInfoModel(json::ObjectView record)
-    : title(vd_stringForKey(record, "title")), message(vd_stringForKey(record, "message")) {}
+    : title(vd_stringForKey(record, "title")), message(vd_stringForKey(record, "message")), url(vd_stringForKey(record, "url")) {}

@@ -188,6 +188,10 @@ void VDVIPViewController::favoriteCancelled(bool wasAdding) {
 
 void VDVIPViewController::setFavoritesDelegate() {
   if (!sectionsStrategy_) return;
+  if (auto classified = std::dynamic_pointer_cast<VDVIPClassifiedSectionsStrategy>(sectionsStrategy_)) {
+    classified->delegate =
+        std::static_pointer_cast<VDVIPClassifiedSectionsStrategyDelegate>(self<VDVIPViewController>());
+  }
   favoriteMethodDelegate_ = std::static_pointer_cast<VDVIPFavoriteMethodDelegate>(sectionsStrategy_);
   sectionsStrategy_->checkFavoriteStatus();
 }

@@ -20,10 +20,14 @@
 #include "UI/Controls/ScrollView.h"
 #include "UI/Screens/BarButtonItem.h"
 #include "VDVIP/Services/VDVIPService.h"
+#include "VDVIP/Strategies/VDVIPClassifiedSectionsStrategy.h"
 #include "VDVIP/Strategies/VDVIPSectionsStrategy.h"
 #include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
 
-class VDVIPViewController : public VDViewController, public VDVIPController, public VDVIPHorizontalItemsViewDelegate {
+class VDVIPViewController : public VDViewController,
+                            public VDVIPController,
+                            public VDVIPHorizontalItemsViewDelegate,
+                            public VDVIPClassifiedSectionsStrategyDelegate {
   VD_OBJECT(VDVIPViewController)
 
  public:
@@ -75,8 +79,8 @@ class VDVIPViewController : public VDViewController, public VDVIPController, pub
   // --- Actions and callbacks -----------------------------------------------------------------------------
   // The classified link completed with the item's seller, question template (when asked), first phone, source,
   // vertical and transactional flag; every value is encoded as a query value.
-  std::string prepareURLWithParametersWithQuestionTemplate(const std::string& link, bool withTemplate) const;
-  void sectionsStrategyWantsToOpenDeeplink(const platform::Url& url);
+  std::string prepareURLWithParametersWithQuestionTemplate(const std::string& link, bool withTemplate) const override;
+  void sectionsStrategyWantsToOpenDeeplink(const platform::Url& url) override;
   void vipLinkTappedWithId(const std::string& itemId);
   void horizontalItemsViewDidTapOnMoreItemsButton(const platform::Ref<VDVIPSection>& section);
   void carouselForModelItemsViewTapOnItem(const std::string& unitURL);

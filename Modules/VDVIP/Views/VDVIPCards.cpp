@@ -15,6 +15,7 @@ VD_REGISTER_CLASS(VDVIPHighlightedSpecsSectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPReservationSectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPDeveloperSellerInfoSectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPCarouselForModelsView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPGenericContainerView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPCardPlaceholderView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPDescriptionSectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPQuestionsView, VDVIPSectionView);

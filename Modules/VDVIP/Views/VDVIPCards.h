@@ -30,8 +30,19 @@ VD_VIP_CARD(VDVIPSellerCardView)
 VD_VIP_CARD(VDVIPTitledListSectionView)
 VD_VIP_CARD(VDVIPHighlightedSpecsSectionView)
 VD_VIP_CARD(VDVIPReservationSectionView)
-VD_VIP_CARD(VDVIPDeveloperSellerInfoSectionView)
 VD_VIP_CARD(VDVIPCarouselForModelsView)
+
+// The titled container of a "text" section.
+class VDVIPGenericContainerView : public VDVIPSectionView {
+  VD_OBJECT(VDVIPGenericContainerView)
+ public:
+  bool topSeparator = false;
+  double bottomSectionConstraint = 0;
+  double titleMarginTop = 0;
+  bool accessoryHidden = false;
+};
+
+class VDVIPDeveloperSellerInfoSectionView;
 
 // A placeholder card: 10 points above and below.
 class VDVIPCardPlaceholderView : public VDVIPSectionView {
@@ -167,12 +178,24 @@ class VDVIPPurchaseInfoSectionView : public VDVIPSectionView {
   bool checksPass() const;
 };
 
+// The real-estate developer card: its action button and its phones.
+class VDVIPDeveloperSellerInfoSectionView : public VDVIPSectionView {
+  VD_OBJECT(VDVIPDeveloperSellerInfoSectionView)
+ public:
+  std::function<void(const platform::Ref<VDVIPSection>& section)> actionTappedBlock;
+  std::function<void(const std::string& phone)> phoneTappedBlock;
+};
+
 // The header card of a classified item.
 class VDVIPClassifiedBasicInfoView : public VDVIPSectionView {
   VD_OBJECT(VDVIPClassifiedBasicInfoView)
  public:
   std::function<void()> shareBlock;
   std::function<void(int state)> favoritesBlock;
+  // The header's buttons, as its delegate (the classified strategy) answers them.
+  std::function<void()> actionButtonBlock;
+  std::function<void()> reservationButtonBlock;
+  std::function<void()> contractButtonBlock;
   void setFavoriteSelected(bool selected) { favoriteSelected = selected; }
   void refreshViewInfo() { loadView(); }
   bool isVisibleOnDisabledVIP() const override { return true; }

@@ -8,6 +8,7 @@
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
 #include "VDCart/Manager/VDCartManager.h"
 #include "VDUI/Snackbar/VDSnackbar.h"
+#include "VDVIP/Routing/VDVIPRouteHandler.h"
 #include "VIPTestSupport.h"
 
 using testserver::Answer;
@@ -109,11 +110,12 @@ TEST_F(VIPScreenTest, SignedInRequestCarriesTheDestinationAndALinkWithoutPayment
   EXPECT_EQ(request.header("X-Deeplink"), "kelto://item?id=VDA1&source=search");
 
   VDRestClientManager::sharedInstance()->setSession(nullptr);
-  server.clearRequests();
-  open(link);
-  ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(server.requests().front().header("X-Deeplink"),
-            "kelto://item?id=VDA1&payment_method_id=visa&source=search");
+  auto signedOut = open(link);
+  ASSERT_TRUE(waitFor([&] { return signedOut->vipService() && signedOut->vipService()->isFinished(); }));
+  auto pages = server.requests();
+  std::erase_if(pages, [](const auto& r) { return r.path != "/vips/VDA1"; });
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[1].header("X-Deeplink"), "kelto://item?id=VDA1&payment_method_id=visa&source=search");
 }
 
 TEST_F(VIPScreenTest, FailedPagesShowTheErrorViewWithARetryOnlyWhenOneCanHelp) {
@@ -237,6 +239,70 @@ TEST_F(VIPScreenTest, ClassifiedLinksGetTheItemsContactDataEncoded) {
   EXPECT_EQ(screen->prepareURLWithParametersWithQuestionTemplate("kelto://contact?x=1", false),
             "kelto://contact?x=1&sellerId=88&phone=%2B54%2011%205555-0100&source=a%26b&vertical=4&isTransactional=0");
   EXPECT_TRUE(std::dynamic_pointer_cast<VDVIPClassifiedBasicInfoView>(screen->views()[1]));
+}
+
+}  // namespace
+
+namespace {
+
+class VIPClassifiedTest : public VIPScreenTest {
+ protected:
+  platform::Ref<VDVIPViewController> openEstate() {
+    server.route("GET", "/vips/VDA200", Answer::json(viptest::fixtureText("vip_VDA200.json")));
+    auto screen = open("kelto://item?id=VDA200&source=home");
+    EXPECT_TRUE(waitFor([&] { return screen && screen->denounceButtonAdded(); }));
+    return screen;
+  }
+};
+
+TEST_F(VIPClassifiedTest, CardsOfARealEstateItemAndTheirTaps) {
+  auto screen = openEstate();
+  EXPECT_EQ(
+      classNames(screen->views()),
+      (std::vector<std::string>{"VDVIPBasicInfoView", "VDVIPClassifiedBasicInfoView", "VDVIPMapCardView",
+                                "VDVIPSellerCardView", "VDVIPDescriptionSectionView", "VDVIPReservationSectionView",
+                                "VDVIPDescriptionSectionView", "VDVIPDenounceButtonSectionView"}));
+  auto strategy = std::dynamic_pointer_cast<VDVIPClassifiedSectionsStrategy>(screen->sectionsStrategy());
+  ASSERT_TRUE(strategy);
+  EXPECT_FALSE(strategy->actionSelectorForType(std::string("seller_info")));
+  EXPECT_FALSE(strategy->actionSelectorForType(std::nullopt));
+  EXPECT_FALSE(screen->views()[3]->interactionBlock());  // the seller card does nothing on a tap
+
+  screen->views()[4]->viewTapped();  // the description opens its link completed with the item's data
+  driver->settle();
+  auto description = std::dynamic_pointer_cast<VDVIPDetailScreen>(driver->topScreen());
+  ASSERT_TRUE(description);
+  auto query = platform::json::objectFor(description->routeParameters(), "query");
+  ASSERT_TRUE(query);
+  EXPECT_EQ(platform::json::stringFor(*query, "sellerId"), "88");
+  EXPECT_EQ(platform::json::stringFor(*query, "phone"), "+54 11 5555-0100");
+  EXPECT_EQ(platform::json::stringFor(*query, "vertical"), "4");
+}
+
+TEST_F(VIPClassifiedTest, ReservationAndContractOpenThePaymentOnlyCheckoutWithTheSource) {
+  auto screen = openEstate();
+  auto strategy = std::dynamic_pointer_cast<VDVIPClassifiedSectionsStrategy>(screen->sectionsStrategy());
+  ASSERT_TRUE(strategy);
+  struct Recorder : VDVIPClassifiedSectionsStrategyDelegate {
+    std::vector<std::string> opened;
+    std::string prepareURLWithParametersWithQuestionTemplate(const std::string& link, bool) const override {
+      return link;
+    }
+    void sectionsStrategyWantsToOpenDeeplink(const platform::Url& url) override {
+      opened.push_back(url.absoluteString());
+    }
+  };
+  auto recorder = std::make_shared<Recorder>();
+  strategy->delegate = recorder;
+  strategy->basicInfoView()->reservationButtonBlock();
+  strategy->basicInfoView()->contractButtonBlock();
+  EXPECT_EQ(recorder->opened,
+            (std::vector<std::string>{"kelto://checkout_payment_only/VDA200?flow_type=reservation&source=home",
+                                      "kelto://checkout_payment_only/VDA200?flow_type=contract&source=home"}));
+  strategy->basicInfoView()->favoritesBlock(1);
+  platform::NotificationCenter::defaultCenter()->postNotificationName(
+      VDBookmarksManager::kFavoriteFailToAddNotification);
+  EXPECT_FALSE(strategy->basicInfoView()->favoriteSelected);
 }
 
 }  // namespace
