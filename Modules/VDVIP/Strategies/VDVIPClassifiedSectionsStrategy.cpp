@@ -151,31 +151,14 @@ Ref<VDVIPClassifiedBasicInfoView> VDVIPClassifiedSectionsStrategy::loadClassifie
     if (info && info->url) self->openWebviewWithURLTitle(*info->url, std::nullopt);
   });
   basicInfoView_->shareBlock = run(&Self::shareButtonTapped);
-  basicInfoView_->favoritesBlock = [weak](int state) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (state == 1) {
-      self->addToFavoritesFrom(VDVIPFavoriteOriginMainInfo);
-    } else {
-      self->removeFromFavoritesFrom(VDVIPFavoriteOriginMainInfo);
-    }
-  };
+  basicInfoView_->favoritesBlock = favoriteTappedBlock();
   return basicInfoView_;
 }
 
 std::function<void(int)> VDVIPClassifiedSectionsStrategy::getFavoritesTappedBlock() {
   auto page = vipInfo();
   if (!page || !page->mainInfo->isBookmarkOnPrice()) return {};
-  platform::Weak<Self> weak = weakSelf<Self>();
-  return [weak](int state) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (state == 1) {
-      self->addToFavoritesFrom(VDVIPFavoriteOriginMainInfo);
-    } else {
-      self->removeFromFavoritesFrom(VDVIPFavoriteOriginMainInfo);
-    }
-  };
+  return favoriteTappedBlock();
 }
 
 void VDVIPClassifiedSectionsStrategy::setFavoriteSelected(bool selected) {
@@ -267,12 +250,4 @@ void VDVIPClassifiedSectionsStrategy::openDeeplink(const std::string& link) {
   auto url = link.empty() ? std::nullopt : platform::Url::parse(link);
   auto target = delegate.lock();
   if (url && target) target->sectionsStrategyWantsToOpenDeeplink(*url);
-}
-
-void VDVIPClassifiedSectionsStrategy::shareButtonTapped() {
-  auto page = vipInfo();
-  auto c = controller();
-  auto host = c ? c->screen() : nullptr;
-  if (!page || !host) return;
-  if (auto sheet = vdvip_shareSheetForItem(*page->mainInfo)) host->presentViewController(sheet, true);
 }

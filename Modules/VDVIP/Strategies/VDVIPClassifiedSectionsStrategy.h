@@ -56,7 +56,6 @@ class VDVIPClassifiedSectionsStrategy : public VDVIPSectionsStrategy {
   void userInitiatedReservationCheckout();
   void userInitiatedContractCheckout();
   void openDeeplink(const std::string& link);
-  void shareButtonTapped();
 
  private:
   // The payment-only checkout of the item for a flow ("reservation", "contract"), with its intention events.

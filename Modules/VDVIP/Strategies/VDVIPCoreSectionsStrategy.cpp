@@ -291,15 +291,7 @@ Ref<VDVIPPurchaseInfoSectionView> VDVIPCoreSectionsStrategy::loadPurchaseInfoFor
 void VDVIPCoreSectionsStrategy::wirePurchaseCard(const Ref<VDVIPPurchaseInfoSectionView>& card) {
   platform::Weak<VDVIPCoreSectionsStrategy> weak = weakSelf<VDVIPCoreSectionsStrategy>();
   card->delegate = std::static_pointer_cast<VDVIPPurchaseInfoSectionViewDelegate>(self<VDVIPCoreSectionsStrategy>());
-  card->favoriteTappedBlock = [weak](int state) {
-    if (auto self = weak.lock()) {
-      if (state == 1) {
-        self->addToFavoritesFrom(VDVIPFavoriteOriginMainInfo);
-      } else {
-        self->removeFromFavoritesFrom(VDVIPFavoriteOriginMainInfo);
-      }
-    }
-  };
+  card->favoriteTappedBlock = favoriteTappedBlock();
   card->paymentMethodsSelectedBlock = [weak] {
     if (auto self = weak.lock()) self->openPaymentMethods();
   };
@@ -335,14 +327,6 @@ void VDVIPCoreSectionsStrategy::presentOption(const Ref<platform::ViewController
   navigation->setModalPresentationStyle(platform::ModalPresentationStyle::FullScreen);
   auto presenter = host->navigationController() ? Ref<platform::ViewController>(host->navigationController()) : host;
   presenter->presentViewController(navigation, true);
-}
-
-void VDVIPCoreSectionsStrategy::shareButtonTapped() {
-  auto page = vipInfo();
-  auto c = controller();
-  auto host = c ? c->screen() : nullptr;
-  if (!page || !host) return;
-  if (auto sheet = vdvip_shareSheetForItem(*page->mainInfo)) host->presentViewController(sheet, true);
 }
 
 void VDVIPCoreSectionsStrategy::openPaymentMethods() {

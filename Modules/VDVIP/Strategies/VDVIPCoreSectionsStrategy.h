@@ -62,7 +62,6 @@ class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy,
   std::string checkoutLink() const;
 
   // --- Purchase options -------------------------------------------------------------------------------------
-  void shareButtonTapped();
   void openFrequencySelector();
   void openVariationScreen(const platform::Ref<VDVIPItemVariationAttribute>& attribute);
   void openPaymentMethods();

@@ -17,6 +17,7 @@
 #include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
 #include "VDVIP/Utils/VDVIPLinks.h"
+#include "VDVIP/Utils/VDVIPShare.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
 
 using platform::Ref;
@@ -191,6 +192,19 @@ void trackFavorite(const Ref<VDVIP>& page, int origin, const std::string& path) 
 
 }  // namespace
 
+std::function<void(int)> VDVIPSectionsStrategy::favoriteTappedBlock() {
+  platform::Weak<VDVIPSectionsStrategy> weak = weakSelf<VDVIPSectionsStrategy>();
+  return [weak](int state) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (state == 1) {
+      self->addToFavoritesFrom(VDVIPFavoriteOriginMainInfo);
+    } else {
+      self->removeFromFavoritesFrom(VDVIPFavoriteOriginMainInfo);
+    }
+  };
+}
+
 void VDVIPSectionsStrategy::addToFavoritesFrom(int origin) {
   VDVIPAnalyticUtils::sharedInstance()->trackAnalyticsEventWithActionCategoryLabel(
       origin == VDVIPFavoriteOriginNavigationBar ? "ADD_FAVORITE_NAVBAR" : "ADD_FAVORITE", "ITEM", "VIP");
@@ -265,6 +279,14 @@ void VDVIPSectionsStrategy::pushOrOpenWebViewWithURLTitle(const std::string& url
     return;
   }
   openWebviewWithURLTitle(url, title);
+}
+
+void VDVIPSectionsStrategy::shareButtonTapped() {
+  auto page = vipInfo();
+  auto c = controller();
+  auto host = c ? c->screen() : nullptr;
+  if (!page || !host) return;
+  if (auto sheet = vdvip_shareSheetForItem(*page->mainInfo)) host->presentViewController(sheet, true);
 }
 
 void VDVIPSectionsStrategy::registrationPostNotificationOrigin(const std::string& flow, const std::string& origin) {

@@ -90,6 +90,8 @@ class VDVIPSectionsStrategy : public platform::Object, public VDVIPFavoriteMetho
   virtual void didUpdatePurchaseModeWithDurationCurveOptionTabChangeDirection(double, unsigned, unsigned) {}
 
   // --- Favourites ---------------------------------------------------------------------------------------
+  // A block for a favourite control of the main info: state 1 adds the item, any other state removes it.
+  std::function<void(int state)> favoriteTappedBlock();
   void addToFavoritesFrom(int origin);
   void removeFromFavoritesFrom(int origin);
   void checkFavoriteStatus() override;
@@ -112,6 +114,8 @@ class VDVIPSectionsStrategy : public platform::Object, public VDVIPFavoriteMetho
   void openWebviewWithURLTitle(const std::string& url, const std::optional<std::string>& title);
   // "kelto" links are pushed as routes; web addresses go to openWebviewWithURLTitle.
   void pushOrOpenWebViewWithURLTitle(const std::string& url, const std::optional<std::string>& title);
+  // The item's share sheet, presented from the page.
+  void shareButtonTapped();
   static void registrationPostNotificationOrigin(const std::string& flow, const std::string& origin);
 
   platform::Weak<platform::Object> questionDelegate;
