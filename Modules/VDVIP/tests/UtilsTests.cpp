@@ -63,3 +63,32 @@ TEST(VIPViewHelpersTest, HexColoursStacksAndOrientation) {
 }
 
 }  // namespace
+
+#include "VDVIP/Utils/VDVIPHtmlAttributeProvider.h"
+
+namespace {
+
+TEST(VIPHtmlTest, SuperscriptsAreSmallerAndRaisedInAnyCaseOtherTagsUntouched) {
+  VDVIPHtmlAttributeProvider provider;
+  VDHtmlTagAttributes sup{platform::Font::system(20), std::nullopt, 0};
+  provider.processAttributesForTagAttributes("SUP", sup);
+  EXPECT_DOUBLE_EQ(sup.font->size, 11);
+  EXPECT_DOUBLE_EQ(sup.baselineOffset, 20 * 0.8 - 11 * 0.8);
+  VDHtmlTagAttributes bold{platform::Font::system(20), std::nullopt, 0};
+  provider.processAttributesForTagAttributes("b", bold);
+  EXPECT_DOUBLE_EQ(bold.font->size, 20);
+  VDHtmlTagAttributes fontless;
+  provider.processAttributesForTagAttributes("sup", fontless);
+  EXPECT_FALSE(fontless.font);
+
+  platform::Label label;
+  ASSERT_TRUE(vdvip_setHtmlTextFontColor(label, "$ 1.234<sup>50</sup>", platform::Font::system(20), Color::black()));
+  const auto& runs = label.attributedText();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "$ 1.234");
+  EXPECT_EQ(runs[1].text, "50");
+  EXPECT_DOUBLE_EQ(runs[1].font->size, 11);
+  EXPECT_GT(runs[1].baselineOffset, 0);
+}
+
+}  // namespace
