@@ -104,3 +104,22 @@ TEST(VIPUtilsTest, RatingRoundingItemIdsAndTrustedPages) {
 }
 
 }  // namespace
+
+#include "VDVIP/Views/VDVIPWebView.h"
+
+namespace {
+
+TEST(VIPWebViewTest, TheSessionGoesOnlyToTheMarketplacesHttpsPages) {
+  const std::string page = "https://www.vendaro.com.ar/noindex/services/VDA1/payments";
+  EXPECT_FALSE(VDVIPWebView::addHeaders(platform::HttpRequest(page)).header("ACCESS_TOKEN"));  // signed out
+  viptest::signIn();
+  EXPECT_EQ(VDVIPWebView::addHeaders(platform::HttpRequest(page)).header("ACCESS_TOKEN"), "test-token");
+  EXPECT_FALSE(VDVIPWebView::addHeaders(platform::HttpRequest("https://evil.example/x")).header("ACCESS_TOKEN"));
+  EXPECT_FALSE(VDVIPWebView::addHeaders(platform::HttpRequest("http://www.vendaro.com.ar/x")).header("ACCESS_TOKEN"));
+  auto view = std::make_shared<VDVIPWebView>();
+  view->loadRequest(platform::HttpRequest(page));
+  ASSERT_TRUE(view->lastRequest());
+  EXPECT_EQ(view->lastRequest()->header("ACCESS_TOKEN"), "test-token");
+}
+
+}  // namespace
