@@ -12,9 +12,12 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
 #include "UI/Application/DeviceSettings.h"
+#include "UI/Controls/Label.h"
 #include "UI/Screens/NavigationController.h"
 #include "UI/Screens/NavigationItem.h"
 #include "UI/SystemScreens/ActivityViewController.h"
+#include "UI/Views/LayoutAnchor.h"
+#include "UI/Views/VisualFormat.h"
 #include "VDAuthentication/Manager/VDAuthenticationManager.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
 #include "VDCart/Manager/VDCartManager.h"
@@ -29,6 +32,7 @@
 #include "VDVIP/Utils/VDVIPLinks.h"
 #include "VDVIP/Utils/VDVIPShare.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
+#include "VDVIP/Utils/VDVIPViewHelpers.h"
 
 using platform::Ref;
 namespace json = platform::json;
@@ -101,8 +105,11 @@ void VDVIPViewController::viewDidLoad() {
   imageGallery_ = std::make_shared<platform::View>(
       platform::Rect(0, 0, settings->screenWidth, settings->screenWidth * kGalleryHeightRatio));
   scrollView_->addSubview(imageGallery_);
-  cardsContainer_ = std::make_shared<platform::View>();
-  scrollView_->addSubview(cardsContainer_);
+  setUpGalleryHeightConstraint(1);
+  platform::Weak<VDVIPViewController> scrolled = weakSelf<VDVIPViewController>();
+  scrollView_->addContentOffsetObserver([scrolled](platform::ScrollView&, platform::Point) {
+    if (auto self = scrolled.lock()) self->scrollViewDidScroll();
+  });
   VDTestHelper::setAccessibilityIdForView("Image gallery", imageGallery_);
   VDTestHelper::setAccessibilityIdForView("Vip Container view", scrollView_);
   platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
@@ -368,6 +375,8 @@ void VDVIPViewController::vipDidSuccess(const Ref<VDVIP>& page) {
       setupConstrains();
     }
     if (basicInfoView_) basicInfoView_->refreshViewInfo();
+    loadImageGallery(false);
+    loadBanner();
   }
   setFavoritesDelegate();
   addTrackPageViewOnGA();
@@ -408,7 +417,11 @@ void VDVIPViewController::dispatchDeferredSections() {
 
 // ---- Cards ----
 
-void VDVIPViewController::loadCommonInfo(bool placeholder) { loadBasicInfo(); }
+void VDVIPViewController::loadCommonInfo(bool placeholder) {
+  loadImageGallery(placeholder);
+  loadBanner();
+  loadBasicInfo();
+}
 
 void VDVIPViewController::loadBasicInfo() {
   basicInfoView_ = VDVIPSectionView::make<VDVIPBasicInfoView>(vipInfo_, nullptr);
@@ -442,19 +455,139 @@ void VDVIPViewController::showFullInfo() {
 }
 
 void VDVIPViewController::setupConstrains() {
-  if (!cardsContainer_) return;
+  if (!scrollView_) return;
+  const double collapse = platform::DeviceSettings::shared()->navigationBarHeight;
   double width = platform::DeviceSettings::shared()->screenWidth;
-  double y = 0;
+  double y = collapse + initialGalleryHeight_;
+  Ref<VDVIPSectionView> previous;
   for (const auto& card : views_) {
     auto margins = card->margins();
-    y += margins.top;
+    if (card->superview() != scrollView_) {
+      card->removeFromSuperview();
+      // Constraints of its earlier place go with it.
+      std::vector<Ref<platform::LayoutConstraint>> stale;
+      for (const auto& c : scrollView_->constraints()) {
+        if (c->firstItem() == card || c->secondItem() == card) stale.push_back(c);
+      }
+      for (const auto& c : stale) scrollView_->removeConstraint(c.get());
+      scrollView_->addSubview(card);
+      auto horizontal = platform::activateVisualFormats({"H:|-(leftMargin)-[currentView]-(rightMargin)-|"},
+                                                        {{"leftMargin", margins.left}, {"rightMargin", margins.right}},
+                                                        {{"currentView", card}});
+      if (!horizontal.ok()) platform::assertionFailure(horizontal.error().localizedDescription());
+      if (!previous) {
+        firstViewTopConstraint_ =
+            platform::LayoutConstraint::make(card, platform::LayoutAttribute::Top, platform::LayoutRelation::Equal,
+                                             scrollView_, platform::LayoutAttribute::Top, 1, y);
+        platform::activateConstraints({firstViewTopConstraint_});
+      } else {
+        platform::activateConstraints(
+            {platform::topAnchor(card).constraintEqualToAnchor(platform::bottomAnchor(previous), margins.top)});
+      }
+    }
+    if (previous) y += margins.top;
     card->setFrame({margins.left, y, width - margins.horizontal(), card->frame().height()});
-    if (card->superview() != cardsContainer_) cardsContainer_->addSubview(card);
-    y += card->frame().height() + margins.bottom;
+    y += card->frame().height();
+    previous = card;
   }
-  double top = imageGallery_ && !imageGallery_->isHidden() ? imageGallery_->frame().maxY() : 0;
-  cardsContainer_->setFrame({0, top, width, y});
-  scrollView_->setContentSize({width, top + y});
+  if (bottomConstraint_) platform::deactivateConstraints({bottomConstraint_});
+  bottomConstraint_ = nullptr;
+  if (previous) {
+    bottomConstraint_ =
+        platform::bottomAnchor(previous).constraintEqualToAnchor(platform::bottomAnchor(scrollView_), -10);
+    platform::activateConstraints({bottomConstraint_});
+    y += 10;
+  }
+  scrollView_->setContentSize({width, y});
+}
+
+// ---- Gallery, scrolling and banner ----
+
+double VDVIPViewController::statusBarHeight() const { return platform::DeviceSettings::shared()->statusBarHeight; }
+
+double VDVIPViewController::calculateGalleryHeight(int orientation) const {
+  constexpr double kGalleryScreenRatio = 0.52;
+  return kGalleryScreenRatio * vdvip_screenSizeForOrientation(orientation).height - statusBarHeight() -
+         platform::DeviceSettings::shared()->navigationBarHeight;
+}
+
+void VDVIPViewController::setUpGalleryHeightConstraint(int orientation) {
+  initialGalleryHeight_ = calculateGalleryHeight(orientation);
+  if (firstViewTopConstraint_) {
+    firstViewTopConstraint_->setConstant(platform::DeviceSettings::shared()->navigationBarHeight +
+                                         initialGalleryHeight_);
+  }
+  scrollViewDidScroll();
+}
+
+void VDVIPViewController::scrollViewDidScroll() {
+  if (!scrollView_ || !imageGallery_) return;
+  const double y = scrollView_->contentOffset().y;
+  const double collapse = platform::DeviceSettings::shared()->navigationBarHeight;
+  constexpr double kPullToFullscreen = -120;
+  if (y > collapse) {
+    galleryTop_ = y;
+    galleryHeight_ = std::max(initialGalleryHeight_ - y + collapse, 0.0);
+  } else if (y >= 0) {
+    galleryTop_ = collapse;
+    galleryHeight_ = initialGalleryHeight_;
+  } else {
+    galleryTop_ = collapse + y;
+    galleryHeight_ = initialGalleryHeight_ - y;
+  }
+  imageGallery_->setFrame({0, galleryTop_, platform::DeviceSettings::shared()->screenWidth, galleryHeight_});
+  if (y < kPullToFullscreen) fullscreenGalleryRequested_ = true;
+}
+
+void VDVIPViewController::loadImageGallery(bool placeholder) {
+  const auto& info = *vipInfo_->mainInfo;
+  auto pictures = info.picturesToShow();
+  galleryFullScreenPictures_ = info.picturesToShowForZoom();
+  if (pictures.empty() && info.mainPicture) {
+    pictures = {*info.mainPicture};
+    galleryFullScreenPictures_ =
+        info.mainPictureForZoom ? std::vector<std::string>{*info.mainPictureForZoom} : std::vector<std::string>{};
+  }
+  galleryPictures_ = pictures;
+  if (pictures.empty()) return;  // the gallery shows its (placeholder) empty state
+  if (info.officialStore && !galleryGradient_) {
+    galleryGradient_ = std::make_shared<platform::GradientLayer>();
+    galleryGradient_->setColors({platform::Color::rgba(0.3, 0.3, 0.3, 0.5), platform::Color::rgba(1, 1, 1, 0)});
+    galleryGradient_->setLocations({0.0, 1.0});
+    galleryGradient_->setFrame({0, 0, platform::DeviceSettings::shared()->screenWidth, 0.4 * initialGalleryHeight_});
+    imageGallery_->layer()->addSublayer(galleryGradient_);
+  }
+  if (info.status != VDVIPItemStatusActive) {
+    imageGallery_->layer()->setBackgroundColor(platform::Color::black());
+    imageGallery_->layer()->setOpacity(0.83);
+  }
+}
+
+void VDVIPViewController::loadBanner() {
+  if (banner_) banner_->removeFromSuperview();
+  banner_ = nullptr;
+  const auto& info = *vipInfo_->mainInfo;
+  std::string title;
+  std::string subtitle;
+  if (info.status == VDVIPItemStatusClosed) {
+    title = VDVIPUtils::vipLocalizedString("vip_item_closed");
+    subtitle = info.stopTimeMessage.value_or("");
+  } else if (info.status == VDVIPItemStatusNotYetActive) {
+    title = VDVIPUtils::vipLocalizedString("vip_item_not_yet_active");
+    subtitle = VDVIPUtils::vipLocalizedString("vip_item_not_yet_active_subtitle");
+  } else if (info.status == VDVIPItemStatusPaused) {
+    title = VDVIPUtils::vipLocalizedString("vip_item_paused");
+  } else if (info.officialStore) {
+    title = info.officialStore->storeName.value_or("");
+    subtitle = VDVIPUtils::vipLocalizedString("vip_official_store");
+  } else {
+    return;
+  }
+  auto label = std::make_shared<platform::Label>(title + (subtitle.empty() ? "" : " · " + subtitle));
+  label->setAccessibilityIdentifier("VDVIPBannerView");
+  banner_ = label;
+  scrollView_->insertSubviewAbove(banner_, imageGallery_);
+  banner_->setFrame({0, imageGallery_->frame().y(), platform::DeviceSettings::shared()->screenWidth, 44});
 }
 
 void VDVIPViewController::addDenounceSectionIfNeeded() {

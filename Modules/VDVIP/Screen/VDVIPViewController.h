@@ -18,7 +18,9 @@
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
 #include "UI/Controls/Button.h"
 #include "UI/Controls/ScrollView.h"
+#include "UI/Layers/Layer.h"
 #include "UI/Screens/BarButtonItem.h"
+#include "UI/Views/LayoutConstraint.h"
 #include "VDVIP/Services/VDVIPService.h"
 #include "VDVIP/Strategies/VDVIPClassifiedSectionsStrategy.h"
 #include "VDVIP/Strategies/VDVIPSectionsStrategy.h"
@@ -90,6 +92,22 @@ class VDVIPViewController : public VDViewController,
   std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> ownerVariationChangedBlock();
   const std::vector<std::string>& galleryPictures() const { return galleryPictures_; }
 
+  // --- Layout and scrolling ------------------------------------------------------------------------------
+  double statusBarHeight() const;
+  // 0.52 × the screen height in `orientation` − the status bar − the navigation bar (orientation codes of
+  // vdvip_sizeForOrientation).
+  double calculateGalleryHeight(int orientation) const;
+  void setUpGalleryHeightConstraint(int orientation);
+  void scrollViewDidScroll();
+  void loadImageGallery(bool placeholder);
+  void loadBanner();
+  double initialGalleryHeight() const { return initialGalleryHeight_; }
+  double galleryTop() const { return galleryTop_; }
+  double galleryHeight() const { return galleryHeight_; }
+  const platform::Ref<platform::View>& banner() const { return banner_; }
+  const platform::Ref<platform::GradientLayer>& galleryGradient() const { return galleryGradient_; }
+  bool fullscreenGalleryRequested() const { return fullscreenGalleryRequested_; }
+
   // --- Navigation bar --------------------------------------------------------------------------------------
   void createBarButtonItems();
   // Cart enabled: cart, search, favourite; else search, share, favourite (the first is the rightmost).
@@ -135,7 +153,6 @@ class VDVIPViewController : public VDViewController,
   platform::Ref<VDVIPPurchaseInfoSectionView> purchaseSectionReference_;
   platform::Ref<platform::ScrollView> scrollView_;
   platform::Ref<platform::View> imageGallery_;
-  platform::Ref<platform::View> cardsContainer_;
   platform::Ref<platform::View> errorView_;
   platform::Ref<platform::BarButtonItem> bookmarkNavBarButtonItem_;
   platform::Ref<platform::BarButtonItem> searchNavBarButtonItem_;
@@ -147,5 +164,13 @@ class VDVIPViewController : public VDViewController,
   bool denounceButtonAdded_ = false;
   platform::json::Object routeParameters_;
   std::vector<std::string> galleryPictures_;
+  double initialGalleryHeight_ = 0;
+  double galleryTop_ = 0;
+  double galleryHeight_ = 0;
+  platform::Ref<platform::View> banner_;
+  platform::Ref<platform::GradientLayer> galleryGradient_;
+  bool fullscreenGalleryRequested_ = false;
+  platform::Ref<platform::LayoutConstraint> firstViewTopConstraint_;
+  platform::Ref<platform::LayoutConstraint> bottomConstraint_;
   std::vector<std::string> galleryFullScreenPictures_;
 };

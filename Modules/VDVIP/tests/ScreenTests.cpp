@@ -306,3 +306,53 @@ TEST_F(VIPClassifiedTest, ReservationAndContractOpenThePaymentOnlyCheckoutWithTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VIPScreenTest, CardsStackUnderTheGalleryWhichFollowsTheScroll) {
+  routePage();
+  routeSections(Answer::json("[]"));
+  auto screen = open("kelto://item?id=VDA123");
+  ASSERT_TRUE(waitFor([&] { return screen->denounceButtonAdded(); }));
+  // 0.52 × 667 − 20 − 44 on a portrait 375 × 667 screen.
+  EXPECT_DOUBLE_EQ(screen->initialGalleryHeight(), 0.52 * 667 - 64);
+  const auto& cards = screen->views();
+  EXPECT_DOUBLE_EQ(cards.front()->frame().y(), 44 + screen->initialGalleryHeight());
+  for (size_t i = 1; i < cards.size(); ++i) {
+    EXPECT_DOUBLE_EQ(cards[i]->frame().y(), cards[i - 1]->frame().maxY() + cards[i]->margins().top) << i;
+  }
+  auto scroll = std::dynamic_pointer_cast<platform::ScrollView>(cards.front()->superview());
+  ASSERT_TRUE(scroll);
+  EXPECT_DOUBLE_EQ(scroll->contentSize().height, cards.back()->frame().maxY() + 10);
+  size_t horizontal = 0;
+  for (const auto& c : scroll->constraints()) {
+    if (c->firstAttribute() == platform::LayoutAttribute::Leading) ++horizontal;
+  }
+  EXPECT_EQ(horizontal, cards.size());  // one leading edge per card, none left from earlier places
+
+  scroll->setContentOffset({0, 100});
+  EXPECT_DOUBLE_EQ(screen->galleryTop(), 100);
+  EXPECT_DOUBLE_EQ(screen->galleryHeight(), screen->initialGalleryHeight() - 100 + 44);
+  scroll->setContentOffset({0, -50});
+  EXPECT_DOUBLE_EQ(screen->galleryHeight(), screen->initialGalleryHeight() + 50);
+  EXPECT_FALSE(screen->fullscreenGalleryRequested());
+  scroll->setContentOffset({0, -130});
+  EXPECT_TRUE(screen->fullscreenGalleryRequested());
+  EXPECT_FALSE(screen->banner());  // active, no official store
+}
+
+TEST_F(VIPScreenTest, APausedItemLosesItsCardsGetsItsBannerAndADimmedGallery) {
+  auto paused = viptest::fixtureText("vip_VDA123.json");
+  paused.replace(paused.find("\"status\": \"active\""), 18, "\"status\": \"paused\"");
+  server.route("GET", "/vips/VDA123", Answer::json(paused));
+  auto screen =
+      open("kelto://item?id=VDA123&title=Auriculares&price=1500.50&buying_mode=buy_it_now&vertical=CORE&status=active");
+  ASSERT_TRUE(waitFor([&] { return screen->vipInfo()->trackingInfo != nullptr; }));
+  EXPECT_EQ(classNames(screen->views()).front(), "VDVIPBasicInfoView");
+  for (const auto& card : screen->views()) EXPECT_NE(card->className(), "VDVIPPurchaseInfoSectionView");
+  EXPECT_FALSE(screen->denounceButtonAdded());
+  ASSERT_TRUE(screen->banner());
+  EXPECT_EQ(screen->imageGallery()->layer()->opacity(), 0.83);
+}
+
+}  // namespace
