@@ -2,6 +2,7 @@
 // The route host "item": the item page ("/", the item id in the query's "id") and its seven full-screen
 // detail screens, each at "/:itemId/<what>". Registered with the router at load time.
 
+#include <functional>
 #include <string>
 
 #include "Foundation/Json/Json.h"
@@ -36,7 +37,13 @@ class VDVIPDetailScreen : public VDViewController {
     VD_OBJECT(Name)                       \
   };
 
-VD_VIP_DETAIL_SCREEN(VDVIPQuestionsViewController)
+// The questions screen: it hands a question posted from it to the page's questions card.
+class VDVIPQuestionsViewController : public VDVIPDetailScreen {
+  VD_OBJECT(VDVIPQuestionsViewController)
+ public:
+  std::function<void(const std::string& question)> didMakeQuestionBlock;
+};
+
 VD_VIP_DETAIL_SCREEN(VDVIPFullDescriptionViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPTechSpecsViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPMapViewController)

@@ -9,6 +9,7 @@ VD_REGISTER_CLASS(VDVIPVariationViewController, VDVIPOptionScreen);
 VD_REGISTER_CLASS(VDVIPQuantityViewController, VDVIPOptionScreen);
 VD_REGISTER_CLASS(VDVIPSubscriptionsFrequencyViewController, VDVIPOptionScreen);
 VD_REGISTER_CLASS(VDVIPPurchaseInfoCardViewController, VDVIPOptionScreen);
+VD_REGISTER_CLASS(VDVIPNewQuestionViewController, VDVIPOptionScreen);
 
 void VDVIPOptionScreen::viewDidLoad() {
   VDViewController::viewDidLoad();
@@ -61,4 +62,30 @@ void VDVIPSubscriptionsFrequencyViewController::chooseFrequencyAtIndex(size_t in
   if (index >= frequencies.size()) return;
   close();
   if (didSelectFrequency) didSelectFrequency(frequencies[index]);
+}
+
+platform::Ref<VDVIPNewQuestionViewController> VDVIPNewQuestionViewController::
+    presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndDidMakeQuestionBlock(
+        const platform::Ref<platform::ViewController>& presenter, const std::optional<std::string>& itemId,
+        int64_t vertical, bool isTransactional, const std::vector<std::string>& phones, DidMakeQuestionBlock block) {
+  auto screen = std::make_shared<VDVIPNewQuestionViewController>();
+  screen->itemId = itemId;
+  screen->vertical = vertical;
+  screen->isTransactional = isTransactional;
+  screen->phones = phones;
+  screen->didMakeQuestionBlock = std::move(block);
+  if (!presenter) return screen;
+  auto navigation = platform::NavigationController::withRoot(screen);
+  navigation->setModalPresentationStyle(platform::ModalPresentationStyle::FullScreen);
+  presenter->presentViewController(navigation, true);
+  return screen;
+}
+
+std::string VDVIPNewQuestionViewController::summary() const {
+  return className() + " item=" + itemId.value_or("") + " vertical=" + std::to_string(vertical);
+}
+
+void VDVIPNewQuestionViewController::post(const std::string& question) {
+  close();
+  if (didMakeQuestionBlock) didMakeQuestionBlock(question);
 }

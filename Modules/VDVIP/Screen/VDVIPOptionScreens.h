@@ -82,3 +82,24 @@ class VDVIPPurchaseInfoCardViewController : public VDVIPOptionScreen {
   std::string summary() const override { return className() + " " + url; }
   std::string url;
 };
+
+// The ask-a-question screen: presented full screen for an item; posting a question runs the block with it.
+class VDVIPNewQuestionViewController : public VDVIPOptionScreen {
+  VD_OBJECT(VDVIPNewQuestionViewController)
+ public:
+  using DidMakeQuestionBlock = std::function<void(const std::string& question)>;
+  // presentViewControllerWithDelegate:itemId:vertical:isTransactional:phones:andDidMakeQuestionBlock:
+  static platform::Ref<VDVIPNewQuestionViewController>
+  presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndDidMakeQuestionBlock(
+      const platform::Ref<platform::ViewController>& presenter, const std::optional<std::string>& itemId,
+      int64_t vertical, bool isTransactional, const std::vector<std::string>& phones, DidMakeQuestionBlock block);
+  std::string summary() const override;
+  // The user sends `question`: the screen closes and the block gets it.
+  void post(const std::string& question);
+
+  std::optional<std::string> itemId;
+  int64_t vertical = 0;
+  bool isTransactional = false;
+  std::vector<std::string> phones;
+  DidMakeQuestionBlock didMakeQuestionBlock;
+};

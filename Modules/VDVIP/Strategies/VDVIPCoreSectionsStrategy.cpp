@@ -9,6 +9,7 @@
 #include "VDKeltodata/Experiments/VDKeltodataExperiments.h"
 #include "VDKeltodata/Tracker/VDKeltodata.h"
 #include "VDVIP/Model/VDVIPJson.h"
+#include "VDVIP/Routing/VDVIPRouteHandler.h"
 #include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
 #include "VDVIP/Utils/VDVIPLinks.h"
@@ -56,6 +57,7 @@ VDVIPCoreSectionsStrategy::VDVIPCoreSectionsStrategy() {
          auto& s = static_cast<S&>(base);
          auto card = VDVIPSectionView::make<VDVIPQuestionsView>(s.vipInfo(), section);
          s.questionsView_ = card;
+         card->askBlock = s.askButtonTappedBlock(card);
          card->configure(s.questionDelegate);
          card->setInteractionBlock(s.questionsInteractionBlock(section));
          return card;
@@ -254,6 +256,32 @@ std::function<void()> VDVIPCoreSectionsStrategy::sellerInfoInteractionBlock(cons
   };
 }
 
+std::function<void()> VDVIPCoreSectionsStrategy::askButtonTappedBlock(const Ref<VDVIPQuestionsView>& card) {
+  platform::Weak<VDVIPCoreSectionsStrategy> weak = weakSelf<VDVIPCoreSectionsStrategy>();
+  return [weak, card] {
+    if (auto self = weak.lock()) self->askButtonTapped(card);
+  };
+}
+
+void VDVIPCoreSectionsStrategy::askButtonTapped(const Ref<VDVIPQuestionsView>& card) {
+  auto page = vipInfo();
+  auto c = controller();
+  if (!page || !c) return;
+  const auto& info = *page->mainInfo;
+  auto screen = VDVIPNewQuestionViewController::
+      presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndDidMakeQuestionBlock(
+          c->screen(), info.itemId, info.vertical, info.isTransactional, info.phones,
+          card ? didMakeQuestionBlock(card) : VDVIPNewQuestionViewController::DidMakeQuestionBlock{});
+  (void)screen;  // the presented stack keeps it
+}
+
+std::function<void(const std::string&)> VDVIPCoreSectionsStrategy::didMakeQuestionBlock(
+    const Ref<VDVIPQuestionsView>& card) {
+  return [card](const std::string& question) {
+    if (card) card->updateLastQuestion(question);
+  };
+}
+
 std::string VDVIPCoreSectionsStrategy::questionsSectionDeepLinkURLParameters() const {
   auto page = vipInfo();
   auto section = page ? page->questionSection() : nullptr;
@@ -272,7 +300,9 @@ std::function<void()> VDVIPCoreSectionsStrategy::questionsInteractionBlock(const
     auto screen = VDRouter::router()->viewControllerForURLIsPublic(url, false);
     auto c = self->controller();
     auto host = c ? c->screen() : nullptr;
-    if (!screen || !screen->isKindOf("VDVIPQuestionsViewController") || !host || !host->navigationController()) return;
+    auto questions = std::dynamic_pointer_cast<VDVIPQuestionsViewController>(screen);
+    if (!questions || !host || !host->navigationController()) return;
+    questions->didMakeQuestionBlock = didMakeQuestionBlock(self->questionsView_);
     host->navigationController()->pushViewController(screen, true);
     if (auto vd = std::dynamic_pointer_cast<VDViewController>(screen)) vd->notifyDidPushViewControllerForURL(*url);
   };
@@ -308,6 +338,7 @@ void VDVIPCoreSectionsStrategy::wirePurchaseCard(const Ref<VDVIPPurchaseInfoSect
     if (auto self = weak.lock()) self->openVariationScreen(attribute);
   };
   card->shippingInfoSelectedBlock = shippingInteractionBlock();
+  card->askButtonTappedBlock = askButtonTappedBlock(nullptr);
   card->shareButtonTappedBlock = [weak] {
     if (auto self = weak.lock()) self->shareButtonTapped();
   };

@@ -44,6 +44,10 @@ class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy,
   std::function<void()> nocontentInteractionBlock(const platform::Ref<VDVIPSection>& section);
   std::function<void()> sellerInfoInteractionBlock(const platform::Ref<VDVIPSection>& section);
   std::function<void()> questionsInteractionBlock(const platform::Ref<VDVIPSection>& section);
+  // The ask flow: the ask-a-question screen for the item; a posted question updates `card` when given.
+  std::function<void()> askButtonTappedBlock(const platform::Ref<VDVIPQuestionsView>& card);
+  void askButtonTapped(const platform::Ref<VDVIPQuestionsView>& card);
+  static std::function<void(const std::string&)> didMakeQuestionBlock(const platform::Ref<VDVIPQuestionsView>& card);
   // "&seller_country=<encoded seller location>" of the page's questions card, or "".
   std::string questionsSectionDeepLinkURLParameters() const;
 

@@ -9,6 +9,7 @@
 #include "VDCart/Manager/VDCartManager.h"
 #include "VDUI/Snackbar/VDSnackbar.h"
 #include "VDVIP/Routing/VDVIPRouteHandler.h"
+#include "VDVIP/Screen/VDVIPOptionScreens.h"
 #include "VIPTestSupport.h"
 
 using testserver::Answer;
@@ -353,6 +354,40 @@ TEST_F(VIPScreenTest, APausedItemLosesItsCardsGetsItsBannerAndADimmedGallery) {
   EXPECT_FALSE(screen->denounceButtonAdded());
   ASSERT_TRUE(screen->banner());
   EXPECT_EQ(screen->imageGallery()->layer()->opacity(), 0.83);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VIPScreenTest, AskingFromTheQuestionsCardOrItsScreenShowsThePostedQuestionOnTheCard) {
+  routePage();
+  routeSections(Answer::json("[]"));
+  auto screen = open("kelto://item?id=VDA123");
+  ASSERT_TRUE(waitFor([&] { return screen->denounceButtonAdded(); }));
+  platform::Ref<VDVIPQuestionsView> questions;
+  for (const auto& card : screen->views()) {
+    if (auto q = std::dynamic_pointer_cast<VDVIPQuestionsView>(card)) questions = q;
+  }
+  ASSERT_TRUE(questions);
+  questions->askBlock();
+  driver->settle();
+  auto ask = std::dynamic_pointer_cast<VDVIPNewQuestionViewController>(driver->topScreen());
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(ask->itemId, "VDA123");
+  ask->post("¿Tiene garantía?");
+  driver->settle();
+  EXPECT_EQ(questions->lastQuestion, "¿Tiene garantía?");
+  EXPECT_EQ(driver->topScreen(), screen);
+
+  questions->viewTapped();
+  driver->settle();
+  auto list = std::dynamic_pointer_cast<VDVIPQuestionsViewController>(driver->topScreen());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(platform::json::stringFor(list->routeParameters(), "url"),
+            "kelto://item/VDA123/questions?seller_id=77&seller_country=AR");
+  list->didMakeQuestionBlock("¿Envían a Córdoba?");
+  EXPECT_EQ(questions->lastQuestion, "¿Envían a Córdoba?");
 }
 
 }  // namespace
