@@ -4,6 +4,7 @@
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
 #include "VDUI/Extensions/VDColorExtensions.h"
 #include "VDVIP/Model/VDVIPJson.h"
+#include "VDVIP/Screen/VDVIPOptionScreens.h"
 #include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
 #include "VDVIP/Utils/VDVIPDeviceCapabilities.h"
@@ -216,6 +217,11 @@ void VDVIPClassifiedSectionsStrategy::userInitiatedMainAction() {
     return;
   }
   if (type == 0) {
+    auto c = controller();
+    auto screen = VDVIPNewQuestionViewController::
+        presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndDidMakeQuestionBlock(
+            c ? c->screen() : nullptr, info.itemId, info.vertical, info.isTransactional, info.phones, {});
+    (void)screen;  // the presented stack keeps it
     auto track = VDVIPKeltodataTrackBuilder::sharedInstance()->buildTrackEventWithPath("/vip/contact_seller");
     if (info.itemId) track->withDataForKey(boost::json::value(*info.itemId), "item_id");
     track->send();

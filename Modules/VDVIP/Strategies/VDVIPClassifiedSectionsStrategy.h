@@ -50,8 +50,8 @@ class VDVIPClassifiedSectionsStrategy : public VDVIPSectionsStrategy {
   std::function<void()> nocontentInteractionBlock(const platform::Ref<VDVIPSection>& section);
 
   // --- Actions -------------------------------------------------------------------------------------------
-  // The main action of the item: contact (the "/vip/contact_seller" event; the ask screen is the questions
-  // subsystem's), quotation (its link as a deep link) or fast contact.
+  // The main action of the item: contact (the ask-a-question screen and the "/vip/contact_seller" event),
+  // quotation (its link as a deep link) or fast contact (the classified sections' own flow: nothing here).
   void userInitiatedMainAction();
   void userInitiatedReservationCheckout();
   void userInitiatedContractCheckout();

@@ -300,6 +300,12 @@ TEST_F(VIPClassifiedTest, ReservationAndContractOpenThePaymentOnlyCheckoutWithTh
   EXPECT_EQ(recorder->opened,
             (std::vector<std::string>{"kelto://checkout_payment_only/VDA200?flow_type=reservation&source=home",
                                       "kelto://checkout_payment_only/VDA200?flow_type=contract&source=home"}));
+  strategy->basicInfoView()->actionButtonBlock();  // main action "contact": the ask screen
+  driver->settle();
+  auto ask = std::dynamic_pointer_cast<VDVIPNewQuestionViewController>(driver->topScreen());
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(ask->vertical, VDVIPVerticalRealEstate);
+  EXPECT_EQ(ask->phones, std::vector<std::string>{"+54 11 5555-0100"});
   strategy->basicInfoView()->favoritesBlock(1);
   platform::NotificationCenter::defaultCenter()->postNotificationName(
       VDBookmarksManager::kFavoriteFailToAddNotification);
