@@ -2,14 +2,13 @@
 // navigator starts its task on the running app's tab bar, and the test looks at the tabs and stacks.
 #include <gtest/gtest.h>
 
-#include "VDVIP/Screen/VDVIPViewController.h"
-
 #include "KeltoSDK/LibraryComponents/Routing/VDRoute.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouteHandler.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Testing/Fixture.h"
 #include "UI/Application/Application.h"
+#include "VDVIP/Screen/VDVIPViewController.h"
 #include "Vendaro/Navigation/VDNavigatorTasks.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Placeholders/VDPlaceholderViewController.h"
@@ -163,8 +162,7 @@ TEST_F(NavigationTasks, APusherGetsTheScreenAndTheTabStays) {
 }
 
 TEST_F(NavigationTasks, LinksThatNoRouteServesShowNothingAndComplete) {
-  for (const char* link :
-       {"kelto://item?id=", "kelto://buyer_questions"}) {
+  for (const char* link : {"kelto://item?id=", "kelto://buyer_questions"}) {
     ASSERT_TRUE(open(link)) << link;
     EXPECT_EQ(tabs_->selectedIndex(), 0) << link;
     EXPECT_EQ(stack(0)->viewControllers().size(), 1u) << link;

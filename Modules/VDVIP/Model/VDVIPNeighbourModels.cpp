@@ -96,4 +96,6 @@ platform::Ref<VDVIPCoordinationInfoModel> VDVIPCoordinationInfoModel::modelFromD
 }
 
 VDVIPReservationInfoModel::VDVIPReservationInfoModel(json::ObjectView record)
-    : title(vd_stringForKey(record, "title")), message(vd_stringForKey(record, "message")), url(vd_stringForKey(record, "url")) {}
+    : title(vd_stringForKey(record, "title")),
+      message(vd_stringForKey(record, "message")),
+      url(vd_stringForKey(record, "url")) {}

@@ -42,7 +42,8 @@ void vdvip_addCleanLayoutSubview(const Ref<View>& container, const Ref<View>& vi
   container->addSubview(view);
 }
 
-void vdvip_sideVerticalAnchorsTo(const Ref<View>& child, const Ref<View>& container, const platform::EdgeInsets& padding) {
+void vdvip_sideVerticalAnchorsTo(const Ref<View>& child, const Ref<View>& container,
+                                 const platform::EdgeInsets& padding) {
   platform::activateConstraints(
       {platform::leadingAnchor(child).constraintEqualToAnchor(platform::leadingAnchor(container), padding.left),
        platform::trailingAnchor(child).constraintEqualToAnchor(platform::trailingAnchor(container), -padding.right)});
@@ -72,7 +73,8 @@ void vdvip_addSubviewsStackedVertically(const Ref<View>& container, const std::v
   std::vector<Ref<platform::LayoutConstraint>> chain{
       platform::topAnchor(views.front()).constraintEqualToAnchor(platform::topAnchor(container), padding.top)};
   for (size_t i = 1; i < views.size(); ++i) {
-    chain.push_back(platform::topAnchor(views[i]).constraintEqualToAnchor(platform::bottomAnchor(views[i - 1]), spacing));
+    chain.push_back(
+        platform::topAnchor(views[i]).constraintEqualToAnchor(platform::bottomAnchor(views[i - 1]), spacing));
   }
   chain.push_back(
       platform::bottomAnchor(views.back()).constraintEqualToAnchor(platform::bottomAnchor(container), -padding.bottom));
@@ -92,8 +94,8 @@ void vdvip_addSubviewsStackedHorizontally(const Ref<View>& container, const std:
     chain.push_back(
         platform::leadingAnchor(views[i]).constraintEqualToAnchor(platform::trailingAnchor(views[i - 1]), spacing));
   }
-  chain.push_back(
-      platform::trailingAnchor(views.back()).constraintEqualToAnchor(platform::trailingAnchor(container), -padding.right));
+  chain.push_back(platform::trailingAnchor(views.back())
+                      .constraintEqualToAnchor(platform::trailingAnchor(container), -padding.right));
   platform::activateConstraints(chain);
   if (equalColumnWidth) vdvip_equalWidthAnchorsFor(views);
 }
@@ -103,7 +105,7 @@ platform::Color vd_colorWith255Red(int red, int green, int blue, double alpha) {
 }
 
 std::optional<platform::Color> vd_colorWith255RedAnd255GreenAnd255BlueAndAlpha(const std::string& text,
-                                                                            const std::string& separator) {
+                                                                               const std::string& separator) {
   if (separator.empty()) return std::nullopt;
   std::vector<std::string> parts;
   size_t start = 0;
@@ -120,8 +122,9 @@ std::optional<platform::Color> vd_colorWith255RedAnd255GreenAnd255BlueAndAlpha(c
 platform::Color vd_colorWithHexString(const std::string& hex) {
   auto color = VDShippingTrackingBarColorPalette::colorWithHexString(hex);
   if (color.ok()) return *color;
-  platform::log::error("VIP", "Color value " + hex +
-                                  " is invalid. It should be a hex value of the form #RBG, #ARGB, #RRGGBB, or #AARRGGBB");
+  platform::log::error(
+      "VIP",
+      "Color value " + hex + " is invalid. It should be a hex value of the form #RBG, #ARGB, #RRGGBB, or #AARRGGBB");
   return platform::Color::clear();
 }
 

@@ -21,9 +21,10 @@ void vdvip_addSubviewsStackedVertically(const platform::Ref<platform::View>& con
 void vdvip_addSubviewsStackedHorizontally(const platform::Ref<platform::View>& container,
                                           const std::vector<platform::Ref<platform::View>>& views,
                                           const platform::EdgeInsets& padding, double spacing, bool equalColumnWidth);
-void vdvip_addCleanLayoutSubview(const platform::Ref<platform::View>& container, const platform::Ref<platform::View>& view);
-void vdvip_sideVerticalAnchorsTo(const platform::Ref<platform::View>& child, const platform::Ref<platform::View>& container,
-                                 const platform::EdgeInsets& padding);
+void vdvip_addCleanLayoutSubview(const platform::Ref<platform::View>& container,
+                                 const platform::Ref<platform::View>& view);
+void vdvip_sideVerticalAnchorsTo(const platform::Ref<platform::View>& child,
+                                 const platform::Ref<platform::View>& container, const platform::EdgeInsets& padding);
 void vdvip_sideHorizontalAnchorsTo(const platform::Ref<platform::View>& child,
                                    const platform::Ref<platform::View>& container, const platform::EdgeInsets& padding);
 void vdvip_equalWidthAnchorsFor(const std::vector<platform::Ref<platform::View>>& views);
@@ -32,7 +33,7 @@ void vdvip_equalWidthAnchorsFor(const std::vector<platform::Ref<platform::View>>
 platform::Color vd_colorWith255Red(int red, int green, int blue, double alpha = 1);
 // "r<sep>g<sep>b<sep>alpha": exactly four parts, else nothing.
 std::optional<platform::Color> vd_colorWith255RedAnd255GreenAnd255BlueAndAlpha(const std::string& text,
-                                                                            const std::string& separator);
+                                                                               const std::string& separator);
 // "#RGB", "#ARGB", "#RRGGBB" or "#AARRGGBB" (alpha first); any other length logs "Color value ... is invalid"
 // and gives the clear colour.
 platform::Color vd_colorWithHexString(const std::string& hex);
