@@ -4,7 +4,7 @@
 
 #include "Foundation/Text/NumberFormatter.h"
 #include "KeltoSDK/LibraryComponents/Country/VDCountryService.h"
-#include "Vendaro/Neighbours/VDVIPUtils.h"
+#include "VDVIP/Utils/VDVIPUtils.h"
 #include "Vendaro/Utilities/VDUtil.h"
 
 using platform::Decimal;

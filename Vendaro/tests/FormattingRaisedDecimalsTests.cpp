@@ -7,7 +7,7 @@
 #include "Foundation/Bundles/Bundle.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Testing/Fixture.h"
-#include "Vendaro/Neighbours/VDVIPUtils.h"
+#include "VDVIP/Utils/VDVIPUtils.h"
 #include "Vendaro/Utilities/VDUtil.h"
 
 using platform::Decimal;

@@ -8,6 +8,7 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Testing/Fixture.h"
 #include "UI/Application/Application.h"
+#include "VDVIP/Screen/VDVIPViewController.h"
 #include "Vendaro/Navigation/VDNavigatorTasks.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Placeholders/VDPlaceholderViewController.h"
@@ -66,9 +67,14 @@ class NavigationTasks : public ::testing::Test {
     return std::dynamic_pointer_cast<NavigationController>(tabs_->viewControllers().at(tab));
   }
   static std::string urlOf(const Ref<ViewController>& screen) {
-    auto placeholder = std::dynamic_pointer_cast<VDPlaceholderViewController>(screen);
-    if (!placeholder) return "";
-    auto* url = placeholder->routeParameters().if_contains("url");
+    const platform::json::Object* parameters = nullptr;
+    if (auto placeholder = std::dynamic_pointer_cast<VDPlaceholderViewController>(screen)) {
+      parameters = &placeholder->routeParameters();
+    } else if (auto item = std::dynamic_pointer_cast<VDVIPViewController>(screen)) {
+      parameters = &item->routeParameters();
+    }
+    if (!parameters) return "";
+    auto* url = parameters->if_contains("url");
     return url && url->is_string() ? std::string(url->get_string()) : "";
   }
   // Pushes a plain screen onto a tab and presents another over the tab bar.

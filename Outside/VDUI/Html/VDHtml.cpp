@@ -102,6 +102,9 @@ struct Style {
   bool strikethrough = false;
   std::optional<Color> color;
   std::optional<std::string> link;
+  // Set by a per-tag provider: the font and the baseline offset of the element's text.
+  std::optional<Font> font;
+  double baselineOffset = 0;
 };
 
 bool isSafeLink(std::string_view href) {
@@ -176,7 +179,9 @@ std::optional<std::string> property(xmlNode* node, const char* name) {
 // Builds the runs while the tree is walked.
 class Converter {
  public:
-  explicit Converter(const VDHtmlAttributes& base) : base_(base) { styles_.push_back(Style{}); }
+  Converter(const VDHtmlAttributes& base, VDHtmlAttributeProvider* provider) : base_(base), provider_(provider) {
+    styles_.push_back(Style{});
+  }
 
   void enter(xmlNode* node, const std::string& name) {
     Style style = styles_.back();
@@ -196,6 +201,7 @@ class Converter {
       }
     }
     if (auto css = property(node, "style")) applyCss(*css, style);
+    if (provider_) askProvider(name, style);
     styles_.push_back(std::move(style));
 
     if (isBlock(name)) breakLine();
@@ -260,7 +266,8 @@ class Converter {
     if (!runs_.empty()) {
       TextRun& last = runs_.back();
       if (last.font == run.font && last.color == run.color && last.link == run.link &&
-          last.underline == run.underline && last.strikethrough == run.strikethrough) {
+          last.underline == run.underline && last.strikethrough == run.strikethrough &&
+          last.baselineOffset == run.baselineOffset) {
         last.text += s;
         return;
       }
@@ -269,15 +276,26 @@ class Converter {
     runs_.push_back(std::move(run));
   }
 
+  void askProvider(const std::string& name, Style& style) const {
+    TextRun now = makeRun(style);
+    VDHtmlTagAttributes attributes{now.font, now.color, style.baselineOffset};
+    provider_->processAttributesForTagAttributes(name, attributes);
+    if (attributes.font != now.font) style.font = attributes.font;
+    if (attributes.color != now.color) style.color = attributes.color;
+    style.baselineOffset = attributes.baselineOffset;
+  }
+
   TextRun makeRun(const Style& style) const {
     TextRun run;
-    run.font = base_.font;
+    std::optional<Font> start = style.font ? style.font : base_.font;
+    run.font = start;
     if (style.bold || style.italic) {
-      Font font = base_.font.value_or(Font());
+      Font font = start.value_or(Font());
       if (style.bold) font = vd_fontWithWeight(font, FontWeight::Bold);
-      if (style.italic) font.name += "-Italic";
+      if (style.italic && !font.name.ends_with("-Italic")) font.name += "-Italic";
       run.font = font;
     }
+    run.baselineOffset = style.baselineOffset;
     run.color = style.color ? style.color : base_.color;
     run.link = style.link;
     run.underline = style.underline;
@@ -286,6 +304,7 @@ class Converter {
   }
 
   const VDHtmlAttributes& base_;
+  VDHtmlAttributeProvider* provider_ = nullptr;
   std::vector<Style> styles_;
   AttributedText runs_;
   bool atLineStart_ = true;
@@ -296,8 +315,8 @@ class Converter {
 
 std::string nameOf(xmlNode* node) { return lower(reinterpret_cast<const char*>(node->name)); }
 
-AttributedText convert(xmlDoc* doc, const VDHtmlAttributes& attributes) {
-  Converter converter(attributes);
+AttributedText convert(xmlDoc* doc, const VDHtmlAttributes& attributes, VDHtmlAttributeProvider* provider) {
+  Converter converter(attributes, provider);
   xmlNode* top = reinterpret_cast<xmlNode*>(doc);
   xmlNode* n = doc->children;
   // Walks the tree without recursion, so deep nesting cannot exhaust the stack.
@@ -360,6 +379,11 @@ std::optional<Color> VDHtml::colorFromCss(std::string_view text) {
 
 platform::Result<AttributedText> VDHtml::attributedStringWithHtmlAttributes(std::string_view html,
                                                                             const VDHtmlAttributes& attributes) {
+  return attributedStringWithHtmlAttributesProviderAttributes(html, nullptr, attributes);
+}
+
+platform::Result<AttributedText> VDHtml::attributedStringWithHtmlAttributesProviderAttributes(
+    std::string_view html, VDHtmlAttributeProvider* provider, const VDHtmlAttributes& attributes) {
   if (html.size() > kVDHtmlMaxInputSize) {
     return Error(kVDHtmlErrorDomain, kVDHtmlErrorTooLarge,
                  "The HTML text is larger than " + std::to_string(kVDHtmlMaxInputSize) + " bytes");
@@ -372,7 +396,7 @@ platform::Result<AttributedText> VDHtml::attributedStringWithHtmlAttributes(std:
     std::unique_ptr<xmlDoc, DocFree> doc(
         htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", options));
     if (!doc) return Error(kVDHtmlErrorDomain, kVDHtmlErrorUnreadable, "The HTML text could not be read");
-    return convert(doc.get(), attributes);
+    return convert(doc.get(), attributes, provider);
   } catch (const std::bad_alloc&) {
     return Error(kVDHtmlErrorDomain, kVDHtmlErrorUnreadable, "Out of memory while reading the HTML text");
   }

@@ -22,6 +22,9 @@
 // font, runs keep no font unless an element changes it (then it changes the platform's default font).
 // Neighbouring runs with the same attributes are merged.
 //
+// A per-tag provider (VDHtmlAttributeProvider) may change, for each element, the font, colour and baseline
+// offset that the element's text gets; nested elements start from what their parent's provider call left.
+//
 // Failures (kVDHtmlErrorDomain): text over kVDHtmlMaxInputSize bytes (kVDHtmlErrorTooLarge), text the
 // parser cannot read at all (kVDHtmlErrorUnreadable). Empty text gives no runs.
 
@@ -47,8 +50,25 @@ struct VDHtmlAttributes {
   std::optional<platform::Color> linkColor;
 };
 
+// What a per-tag provider sees, and may change in place, for the text of one element.
+struct VDHtmlTagAttributes {
+  std::optional<platform::Font> font;
+  std::optional<platform::Color> color;
+  double baselineOffset = 0;
+};
+
+class VDHtmlAttributeProvider {
+ public:
+  virtual ~VDHtmlAttributeProvider() = default;
+  // processAttributesForTag:attributes: `tag` is the element's lower-case name.
+  virtual void processAttributesForTagAttributes(const std::string& tag, VDHtmlTagAttributes& attributes) = 0;
+};
+
 class VDHtml {
  public:
+  // vd_attributedStringWithHtml:attributesProvider:attributes:error: (a null provider changes nothing).
+  static platform::Result<platform::AttributedText> attributedStringWithHtmlAttributesProviderAttributes(
+      std::string_view html, VDHtmlAttributeProvider* provider, const VDHtmlAttributes& attributes = {});
   static platform::Result<platform::AttributedText> attributedStringWithHtmlAttributes(
       std::string_view html, const VDHtmlAttributes& attributes = {});
   // As above; on failure answers nothing and fills `error` when given.

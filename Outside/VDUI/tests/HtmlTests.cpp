@@ -166,4 +166,33 @@ TEST(VDHtml, EmptyTooLargeAndTheErrorSlot) {
   EXPECT_EQ(platform::plainText(*ok), "x");
 }
 
+// Doubles the size of every "big" element and records the tags it was asked about.
+struct Growing : VDHtmlAttributeProvider {
+  std::vector<std::string> tags;
+  void processAttributesForTagAttributes(const std::string& tag, VDHtmlTagAttributes& attributes) override {
+    tags.push_back(tag);
+    if (tag == "big" && attributes.font) {
+      attributes.font = attributes.font->withSize(attributes.font->size * 2);
+      attributes.baselineOffset += 1;
+    }
+  }
+};
+
+TEST(Html, APerTagProviderChangesTheTextOfItsElementsAndNestedOnesStartFromIt) {
+  Growing provider;
+  auto runs = VDHtml::attributedStringWithHtmlAttributesProviderAttributes(
+      "a<BIG>b<b>c</b></BIG>d", &provider, {Font::system(10), Color::black(), std::nullopt});
+  ASSERT_TRUE(runs.ok());
+  ASSERT_EQ(runs->size(), 4u);
+  EXPECT_EQ((*runs)[1].text, "b");
+  EXPECT_EQ((*runs)[1].font->size, 20);
+  EXPECT_EQ((*runs)[1].baselineOffset, 1);
+  EXPECT_EQ((*runs)[2].text, "c");
+  EXPECT_EQ((*runs)[2].font->size, 20);
+  EXPECT_EQ((*runs)[2].font->weight, FontWeight::Bold);
+  EXPECT_EQ((*runs)[3].font->size, 10);
+  EXPECT_EQ((*runs)[3].baselineOffset, 0);
+  EXPECT_EQ(provider.tags, (std::vector<std::string>{"html", "body", "p", "big", "b"}));
+}
+
 }  // namespace

@@ -11,7 +11,9 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 struct Interpolator {
   double t;
   std::optional<AnimationValue> operator()(double a, double b) const { return lerp(a, b, t); }
-  std::optional<AnimationValue> operator()(Point a, Point b) const { return Point{lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+  std::optional<AnimationValue> operator()(Point a, Point b) const {
+    return Point{lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+  }
   std::optional<AnimationValue> operator()(Size a, Size b) const {
     return Size{lerp(a.width, b.width, t), lerp(a.height, b.height, t)};
   }

@@ -39,8 +39,9 @@ void Layer::removeFromSuperlayer() {
   if (!parent) return;
   superlayer_ = nullptr;
   auto& siblings = parent->sublayers_;
-  siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [this](const Ref<Layer>& l) { return l.get() == this; }),
-                 siblings.end());
+  siblings.erase(
+      std::remove_if(siblings.begin(), siblings.end(), [this](const Ref<Layer>& l) { return l.get() == this; }),
+      siblings.end());
 }
 
 std::optional<AnimationValue> Layer::valueForKeyPath(const std::string& keyPath) const {

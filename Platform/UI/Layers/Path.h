@@ -11,11 +11,11 @@ namespace platform {
 struct PathElement {
   enum class Kind { MoveTo, LineTo, QuadCurveTo, CurveTo, Arc, Close };
   Kind kind = Kind::MoveTo;
-  Point point;                 // end point (MoveTo, LineTo, curves); centre of an arc
-  Point control1, control2;    // curves
-  double radius = 0;           // arc
+  Point point;                          // end point (MoveTo, LineTo, curves); centre of an arc
+  Point control1, control2;             // curves
+  double radius = 0;                    // arc
   double startAngle = 0, endAngle = 0;  // arc, radians
-  bool clockwise = true;       // arc
+  bool clockwise = true;                // arc
   bool operator==(const PathElement&) const = default;
 };
 

@@ -34,8 +34,8 @@ Axis axisOf(LayoutAttribute attribute) {
 Ref<LayoutConstraint> LayoutAnchor::relate(const LayoutAnchor& other, LayoutRelation relation, double multiplier,
                                            double constant) const {
   if (axisOf(attribute_) != axisOf(other.attribute_)) {
-    assertionFailure(std::string("A constraint cannot be made between the anchors ") + toString(attribute_) +
-                     " and " + toString(other.attribute_) + ": they lie on different axes");
+    assertionFailure(std::string("A constraint cannot be made between the anchors ") + toString(attribute_) + " and " +
+                     toString(other.attribute_) + ": they lie on different axes");
   }
   return LayoutConstraint::make(view(), attribute_, relation, other.view(), other.attribute_, multiplier, constant);
 }

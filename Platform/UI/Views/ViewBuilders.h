@@ -54,10 +54,12 @@ struct ViewBuilderRegistration {
 
 }  // namespace platform
 
-#define VD_REGISTER_VIEW_BUILDER(Name, ...)                                                          \
-  static const ::platform::detail::ViewBuilderRegistration VD_CLASS_CONCAT(vdViewBuilder_, __LINE__){ \
-      #Name, ::platform::ViewBuilder(__VA_ARGS__)}
+#define VD_REGISTER_VIEW_BUILDER(Name, ...)                                                            \
+  static const ::platform::detail::ViewBuilderRegistration VD_CLASS_CONCAT(vdViewBuilder_, __LINE__) { \
+#Name, ::platform::ViewBuilder(__VA_ARGS__)                                                        \
+  }
 
-#define VD_REGISTER_VIEW_CONTENT(Name, ...)                                                          \
-  static const ::platform::detail::ViewBuilderRegistration VD_CLASS_CONCAT(vdViewContent_, __LINE__){ \
-      #Name, ::platform::ViewContentBuilder(__VA_ARGS__)}
+#define VD_REGISTER_VIEW_CONTENT(Name, ...)                                                            \
+  static const ::platform::detail::ViewBuilderRegistration VD_CLASS_CONCAT(vdViewContent_, __LINE__) { \
+#Name, ::platform::ViewContentBuilder(__VA_ARGS__)                                                 \
+  }

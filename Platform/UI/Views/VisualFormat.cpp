@@ -20,8 +20,8 @@ struct Predicate {
 };
 
 struct Connection {
-  bool flush = true;       // nothing between the two ends
-  bool standard = false;   // a bare "-"
+  bool flush = true;      // nothing between the two ends
+  bool standard = false;  // a bare "-"
   std::vector<Predicate> predicates;
 };
 
@@ -44,9 +44,9 @@ class Parser {
 
  private:
   Error fail(const std::string& what) const {
-    return Error(kVisualFormatErrorDomain, 1,
-                 "Unable to parse constraint format \"" + format_ + "\": " + what + " at offset " +
-                     std::to_string(pos_));
+    return Error(
+        kVisualFormatErrorDomain, 1,
+        "Unable to parse constraint format \"" + format_ + "\": " + what + " at offset " + std::to_string(pos_));
   }
   bool atEnd() const { return pos_ >= text_.size(); }
   char peek() const { return atEnd() ? '\0' : text_[pos_]; }
@@ -63,8 +63,8 @@ class Parser {
   Result<Connection> readConnection();
   Result<ViewTerm> readView();
 
-  void addEdge(const Ref<View>& first, LayoutAttribute firstAttr, const Ref<View>& second,
-               LayoutAttribute secondAttr, const Connection& connection, double standard);
+  void addEdge(const Ref<View>& first, LayoutAttribute firstAttr, const Ref<View>& second, LayoutAttribute secondAttr,
+               const Connection& connection, double standard);
   void addSize(const ViewTerm& term);
   Status addAlignment(unsigned options, const std::vector<ViewTerm>& terms);
 
@@ -228,8 +228,8 @@ Status Parser::addAlignment(unsigned options, const std::vector<ViewTerm>& terms
     // Alignment runs across the format's axis: a vertical format aligns x positions and the other way round.
     if (option.horizontal != vertical_) return fail("an alignment option along the format's own axis");
     for (size_t i = 1; i < terms.size(); ++i) {
-      made_.push_back(LayoutConstraint::make(terms[i].view, option.attribute, LayoutRelation::Equal,
-                                             terms[i - 1].view, option.attribute));
+      made_.push_back(LayoutConstraint::make(terms[i].view, option.attribute, LayoutRelation::Equal, terms[i - 1].view,
+                                             option.attribute));
     }
   }
   return success();

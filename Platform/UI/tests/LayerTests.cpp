@@ -34,7 +34,7 @@ TEST(LayerTest, KeyedAnimationRunsOnTheClockAndShowsItsPresentationValue) {
   Events events;
   auto grow = events.make("grow", 1.0, 2);
   ring->addAnimation(grow, "grow");
-  grow->setToValue(0.0);  // the layer keeps its own copy
+  grow->setToValue(0.0);            // the layer keeps its own copy
   EXPECT_TRUE(events.log.empty());  // never inside addAnimation
 
   MainLoop::main().advanceBy(1);

@@ -48,8 +48,8 @@ struct Card {
 
 TEST(VisualFormatTest, HorizontalChainWithMetricsPrioritiesAndSizes) {
   Card card;
-  auto made = constraintsWithVisualFormat("H:|-margin-[title]-(>=8@750)-[price(64@999)]-|", 0, {{"margin", 15}},
-                                          card.views());
+  auto made =
+      constraintsWithVisualFormat("H:|-margin-[title]-(>=8@750)-[price(64@999)]-|", 0, {{"margin", 15}}, card.views());
   ASSERT_TRUE(made.ok()) << made.error().localizedDescription();
   View* root = card.root.get();
   View* title = card.title.get();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UI/Controls/Label.h"
-#include "UI/Views/ViewBuilders.h"
 #include "UI/Views/View.h"
+#include "UI/Views/ViewBuilders.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,6 @@
 #include "KeltoSDK/LibraryComponents/Routing/VDRoute.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 
-VD_REGISTER_CLASS(VDVIPViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDSearchViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDCheckoutViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDLoyaltyViewController, VDPlaceholderViewController);
@@ -13,8 +12,6 @@ VD_REGISTER_CLASS(VDMyPurchasesViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMySalesViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDFacebookRegisterViewController, VDPlaceholderViewController);
 
-VD_REGISTER_CLASS(VDVIPPlaceholderRouteHandler, VDRouteHandler);
-VD_REGISTER_ROUTE_HANDLER(VDVIPPlaceholderRouteHandler, "item");
 VD_REGISTER_CLASS(VDSearchPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDSearchPlaceholderRouteHandler, "search");
 VD_REGISTER_CLASS(VDCheckoutV2PlaceholderRouteHandler, VDRouteHandler);
@@ -28,9 +25,6 @@ VD_REGISTER_ROUTE_HANDLER(VDMySalesPlaceholderRouteHandler, "my_sales");
 VD_REGISTER_CLASS(VDRegisterPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDRegisterPlaceholderRouteHandler, "register");
 
-VDVIPPlaceholderRouteHandler::VDVIPPlaceholderRouteHandler() {
-  registerRoute(VDRoute::initWithPathViewController("/", "VDVIPViewController"));
-}
 VDSearchPlaceholderRouteHandler::VDSearchPlaceholderRouteHandler() {
   registerRoute(VDRoute::initWithPathViewController("/", "VDSearchViewController"));
 }

@@ -1,0 +1,56 @@
+#include "VDVIP/Views/VDVIPCards.h"
+
+#include "VDVIP/Model/VDVIPPurchaseModels.h"
+
+VD_REGISTER_CLASS(VDVIPWarrantySectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPReputationCardSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPReviewCardView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPLoyaltyBlockView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPTechSpecsSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPDenounceButtonSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPMapCardView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPSellerCardView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPTitledListSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPHighlightedSpecsSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPReservationSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPDeveloperSellerInfoSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPCarouselForModelsView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPGenericContainerView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPCardPlaceholderView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPDescriptionSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPQuestionsView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPRepSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPHorizontalItemsView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPRelatedAdsView, VDVIPHorizontalItemsView);
+VD_REGISTER_CLASS(VDVIPRecommendationView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPATFRecommendationView, VDVIPRecommendationView);
+VD_REGISTER_CLASS(VDVIPBasicInfoView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPPurchaseInfoSectionView, VDVIPSectionView);
+VD_REGISTER_CLASS(VDVIPClassifiedBasicInfoView, VDVIPSectionView);
+
+void VDVIPHorizontalItemsView::selectItemAtIndex(size_t index) {
+  auto model = vipSection() ? std::dynamic_pointer_cast<VDVIPHorizontalItemsModel>(vipSection()->model) : nullptr;
+  auto target = delegate.lock();
+  if (!model || !target || index >= model->items.size()) return;
+  target->horizontalItemsViewDidSelectItem(model->items[index]);
+}
+
+bool VDVIPPurchaseInfoSectionView::checksPass() const {
+  if (!vipInfo()) return false;
+  const auto& info = *vipInfo()->mainInfo;
+  if (info.variations && !info.variations->empty() && info.variationsAttributes &&
+      !VDVIPVariationUtils::allVariationAttributesAreSelected(*info.variationsAttributes)) {
+    return false;
+  }
+  return info.status == VDVIPItemStatusActive;
+}
+
+void VDVIPPurchaseInfoSectionView::tapBuyButton() {
+  auto target = delegate.lock();
+  if (target && checksPass()) target->purchaseInfoViewDidTapBuyButton();
+}
+
+void VDVIPPurchaseInfoSectionView::tapAddToCartButton() {
+  auto target = delegate.lock();
+  if (target && checksPass()) target->purchaseInfoViewDidTapAddToCartButton();
+}
