@@ -18,7 +18,8 @@ Ref<TestCheckoutScreen> screenWithKey(const Ref<TestWorkflowManager>& manager, s
 
 size_t invalidTrackReports() {
   size_t count = 0;
-  for (const auto& report : VDIssueTracker::loggedExceptions()) count += report.exception.name == kVDCheckoutInvalidTrackExceptionName;
+  for (const auto& report : VDIssueTracker::loggedExceptions())
+    count += report.exception.name == kVDCheckoutInvalidTrackExceptionName;
   return count;
 }
 

@@ -59,7 +59,8 @@ TEST(CheckoutBaseViews, LoadTheLayoutOfTheirOwnClass) {
 }
 
 struct Located {
-  Ref<VDCheckoutCommonLocatedHeaderView> header = VDCheckoutCommonView::make<VDCheckoutCommonLocatedHeaderView>({0, 0, 320, 100});
+  Ref<VDCheckoutCommonLocatedHeaderView> header =
+      VDCheckoutCommonView::make<VDCheckoutCommonLocatedHeaderView>({0, 0, 320, 100});
   std::string first() const { return header->locatedValueLabel.lock()->text(); }
   std::string second() const { return header->locatedZipCodeLabel.lock()->text(); }
 };

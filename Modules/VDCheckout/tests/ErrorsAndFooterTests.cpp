@@ -2,6 +2,7 @@
 
 #include "CheckoutTestSupport.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
+#include "UI/Layers/Layer.h"
 #include "UI/Testing/UIDriver.h"
 #include "VDCheckout/Common/Utils/VDCheckoutCommonPriceFormatter.h"
 #include "VDCheckout/Common/Views/VDCheckoutCommonPriceFooterView.h"
@@ -110,12 +111,15 @@ TEST(CheckoutPriceFooter, ShortFormShowsThePriceToPayTheOldPriceAndTheDiscount) 
   EXPECT_EQ(footer->discountTitleLabel.lock()->text(), "Coupon");
   EXPECT_EQ(footer->titleLabel.lock()->text(), "You pay");
   EXPECT_EQ(footer->discountTitleLabel.lock()->accessibilityIdentifier(), "discount_link");
+  EXPECT_EQ(footer->layer()->shadowRadius(), 10);  // it floats over the list above it
+  EXPECT_EQ(footer->layer()->shadowOpacity(), 0.15);
+  EXPECT_EQ(footer->layer()->shadowOffset(), (platform::Size{0, 0}));
 }
 
 TEST(CheckoutPriceFooter, WithoutADiscountTheRowCollapses) {
   FooterScreen shown;
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS",
-                                                                              Decimal(10), "");
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS", Decimal(10),
+                                                                              "");
   auto footer = shown.footer();
   EXPECT_EQ(footer->oldPriceLabel.lock()->text(), "");
   EXPECT_EQ(footer->discountAmountLabel.lock()->text(), "");
@@ -125,8 +129,8 @@ TEST(CheckoutPriceFooter, WithoutADiscountTheRowCollapses) {
   EXPECT_EQ(footer->discountAmountLabelTopConstraint.lock()->constant(), 15);
 
   // A discount title without a coupon: the title shows, the amounts stay empty.
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS",
-                                                                              std::nullopt, "Promo");
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS", std::nullopt,
+                                                                              "Promo");
   EXPECT_EQ(shown.footer()->discountTitleLabel.lock()->text(), "Promo");
   EXPECT_EQ(shown.footer()->oldPriceLabel.lock()->text(), "");
   // Loading twice leaves one footer.
@@ -135,11 +139,11 @@ TEST(CheckoutPriceFooter, WithoutADiscountTheRowCollapses) {
 
 TEST(CheckoutPriceFooter, CentsShowOnlyWhenTheAmountHasThem) {
   FooterScreen shown;
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS",
-                                                                              std::nullopt, std::nullopt);
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", Decimal(99), "ARS", std::nullopt,
+                                                                              std::nullopt);
   EXPECT_EQ(FooterScreen::text(shown.footer()->priceLabel.lock()), "$\u00a099");
-  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle(
-      "Total", *Decimal::fromString("99.9"), "ARS", std::nullopt, std::nullopt);
+  shown.screen->loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitle("Total", *Decimal::fromString("99.9"),
+                                                                              "ARS", std::nullopt, std::nullopt);
   auto price = shown.footer()->priceLabel.lock()->attributedText();
   ASSERT_EQ(price.size(), 2u);
   EXPECT_EQ(price[1].text, "90");

@@ -66,6 +66,24 @@ TEST(CheckoutFoundationHelpers, NullOrEmptyAndTextEquality) {
   EXPECT_TRUE(isNotEmpty(" "));
 }
 
+TEST(CheckoutFoundationHelpers, ObjectEqualityTakesTheSameObjectWithoutAsking) {
+  struct Counted {
+    int* asked;
+    bool operator==(const Counted&) const {
+      ++*asked;
+      return false;
+    }
+  };
+  int asked = 0;
+  auto one = std::make_shared<Counted>(Counted{&asked});
+  EXPECT_TRUE(VDCheckoutUtils::isEqualToObject(one, one));
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(VDCheckoutUtils::isEqualToObject(std::shared_ptr<Counted>(), std::shared_ptr<Counted>()));
+  EXPECT_FALSE(VDCheckoutUtils::isEqualToObject(std::shared_ptr<Counted>(), one));
+  EXPECT_FALSE(VDCheckoutUtils::isEqualToObject(one, std::make_shared<Counted>(Counted{&asked})));
+  EXPECT_EQ(asked, 1);
+}
+
 TEST(CheckoutFoundationHelpers, TextHelpers) {
   EXPECT_EQ(vd_numbersFromString("(11) 4-5a6"), "11456");
   EXPECT_EQ(vd_numbersFromString("abc"), "");

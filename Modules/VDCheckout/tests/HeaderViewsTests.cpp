@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UI/Views/LayoutConstraint.h"
+#include "VDCheckout/Common/Views/VDCheckoutCommonParallaxedView.h"
 #include "VDCheckout/Common/Views/VDCheckoutCommonTitleBarView.h"
 
 namespace {

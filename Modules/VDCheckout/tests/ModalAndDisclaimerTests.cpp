@@ -26,7 +26,7 @@ TEST(CheckoutOptionModal, TextsGapsAndBothChoices) {
   modal->setTitle("Navigation");  // nothing is loaded yet
   modal->loadViewIfNeeded();
   modal->configureWithTitleDescriptionFirstButtonTextSecondButtonText("Coupon no longer applies", std::nullopt,
-                                                                     "Continue", "Change");
+                                                                      "Continue", "Change");
   EXPECT_EQ(modal->title(), "");  // the navigation title is never set
   auto title = modal->titleLabel.lock()->attributedText();
   ASSERT_EQ(title.size(), 1u);
@@ -39,7 +39,7 @@ TEST(CheckoutOptionModal, TextsGapsAndBothChoices) {
   EXPECT_EQ(modal->descriptionTop.lock()->constant(), 14);
   EXPECT_EQ(modal->descriptionLabel.lock()->attributedText()[0].color, vd_kelto_dark_grey());
   modal->configureWithAttributedTitleDescriptionFirstButtonTextSecondButtonText({platform::TextRun("T")}, std::nullopt,
-                                                                               "A", "B");
+                                                                                "A", "B");
   EXPECT_EQ(modal->descriptionTop.lock()->constant(), 0);
   EXPECT_EQ(modal->firstOptionButton.lock()->buttonTitle(), "A");
 
@@ -83,13 +83,22 @@ TEST(CheckoutOptionRow, SubtitleRoomAndOneBottomTie) {
 
 TEST(CheckoutModalHeader, NoSubtitleAndAnAccessoryView) {
   auto accessory = std::make_shared<platform::View>();
-  auto header = VDCheckoutCommonGenericHeaderModalView::viewWithOwnerModel(nullptr, {.title = "Addresses", .view = accessory});
+  auto header =
+      VDCheckoutCommonGenericHeaderModalView::viewWithOwnerModel(nullptr, {.title = "Addresses", .view = accessory});
   ASSERT_TRUE(header);
   EXPECT_EQ(header->titleView.lock()->text(), "Addresses");
   EXPECT_EQ(header->subtitleTop.lock()->constant(), 0);
   EXPECT_FALSE(header->subtitleBottomConstraint.lock());  // removed from the header, nothing holds it
   EXPECT_EQ(accessory->superview(), header);
   EXPECT_EQ(accessory->frame().size, (platform::Size{176, 102}));
+
+  auto withSubtitle = VDCheckoutCommonGenericHeaderModalView::viewWithOwnerModel(
+      nullptr, {.title = "Coupon", .subtitle = "One per purchase"});
+  EXPECT_EQ(withSubtitle->subTitleView.lock()->text(), "One per purchase");
+  EXPECT_EQ(withSubtitle->subtitleTop.lock()->constant(), 6);
+  EXPECT_TRUE(withSubtitle->subtitleBottomConstraint.lock());
+  withSubtitle->setTitleFont(platform::Font::system(20));
+  EXPECT_EQ(withSubtitle->titleView.lock()->font(), platform::Font::system(20));
 }
 
 TEST(CheckoutDisclaimer, EveryTypeLooksTheSameAndTheBandFitsItsText) {
@@ -119,6 +128,19 @@ TEST(CheckoutDisclaimer, TheContainerHeightFollowsTheBand) {
   band->vd_disclaimerMessageRemoveMessageUpdatingContentHeight(height);
   EXPECT_EQ(height->constant(), 0);
   EXPECT_FALSE(band->superview());
+}
+
+TEST(CheckoutDisclaimer, AnimatedAddFadesInWhileTheContainerGrows) {
+  auto container = std::make_shared<platform::View>(platform::Rect{0, 0, 320, 0});
+  auto height = platform::LayoutConstraint::makeConstant(container, platform::LayoutAttribute::Height, 0);
+  auto band = VDCheckoutCommonDisclaimerMessageView::newDisclaimerMessageViewWithMessageType("Short", 1);
+  band->vd_disclaimerMessageAddViewAnimatedIntoContentViewContentHeight(container, height);
+  EXPECT_EQ(band->superview(), container);
+  EXPECT_EQ(height->constant(), band->frame().height());
+  EXPECT_TRUE(band->hasPendingAnimation());
+  EXPECT_EQ(band->alpha(), 1);  // faded in over kAnimationTimeConstant on the virtual clock
+  platform::MainLoop::main().advanceBy(kAnimationTimeConstant);
+  EXPECT_FALSE(band->hasPendingAnimation());
 }
 
 TEST(CheckoutDisclaimer, AnimatedRemovalLeavesTheTreeEvenWhenInterrupted) {

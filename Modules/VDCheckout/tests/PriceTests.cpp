@@ -108,7 +108,8 @@ TEST(CheckoutPriceFormatter, SymbolsStayWholeAndUnbroken) {
 TEST(CheckoutPriceFormatter, FontRulesWithoutDecimals) {
   selectSite("VCO");  // COP: no decimal places
   const Font font = Font::system(20);
-  AttributedText none = Formatter::priceFormattedWithCurrency("COP", dec("1999.5"), true, font, platform::Color::white());
+  AttributedText none =
+      Formatter::priceFormattedWithCurrency("COP", dec("1999.5"), true, font, platform::Color::white());
   EXPECT_EQ(none, (AttributedText{TextRun("$\u00a02.000", std::nullopt, platform::Color::white())}));
   AttributedText whole = Formatter::priceFormattedWithCurrency("COP", dec("1999.5"), false, font);
   EXPECT_EQ(whole, (AttributedText{TextRun("$\u00a02.000", font)}));

@@ -56,7 +56,7 @@ TEST(CheckoutRichText, TemplatesFillKeysInOrderOrGiveNothing) {
       texts, {{"a", "A"}, {"b", "B"}, {"first", "${second}"}, {"second", "2"}, {"y", "why"}});
   ASSERT_EQ(elements.size(), 4u);  // the unknown type and the non-object are left out
   EXPECT_EQ(elements[0]->richTextString(), "A and A then B");
-  EXPECT_EQ(elements[1]->richTextString(), "2");  // a replacement holding a later placeholder is filled too
+  EXPECT_EQ(elements[1]->richTextString(), "2");          // a replacement holding a later placeholder is filled too
   EXPECT_EQ(elements[2]->richTextString(), "${x} ${Y}");  // keys match case-sensitively
   EXPECT_EQ(elements[3]->richTextString(), "raw ${z}");   // no keys: the template as it is
 
@@ -83,8 +83,8 @@ TEST(CheckoutRichText, TheAccessTokenGoesOnlyToAuthorisedHttpsUrls) {
 
   for (const char* url : {"http://www.vendaro.com.ar/pay?t=${access_token}", "https://evil.example/?t=${access_token}",
                           "https://notvendaro.com/?t=${access_token}"}) {
-    auto other = element((std::string(R"({"type": "link_authenticated", "value": {"text": "x", "url": ")") + url +
-                          R"("}})").c_str());
+    auto other = element(
+        (std::string(R"({"type": "link_authenticated", "value": {"text": "x", "url": ")") + url + R"("}})").c_str());
     EXPECT_EQ(urlOf(other), url);
   }
   auto plain = element(R"({"type": "link", "value": {"text": "x", "url": "https://vendaro.com/?t=${access_token}"}})");

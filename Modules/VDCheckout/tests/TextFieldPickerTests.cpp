@@ -2,6 +2,7 @@
 
 #include "UI/Application/Pasteboard.h"
 #include "UI/Testing/UIDriver.h"
+#include "VDCheckout/Common/Views/VDCheckoutCommonPickerWithIdentifier.h"
 #include "VDCheckout/Common/Views/VDCheckoutCommonTextField.h"
 
 using platform::EditAction;
@@ -34,8 +35,8 @@ TEST(CheckoutTextField, FlagsOnGiveThePlatformsBehaviourBack) {
   platform::TextField plain;
   f.field->setCanPerformActions(true);
   f.field->setCanChangeCursorPosition(true);
-  EXPECT_EQ(f.field->simulateLongPressMenu(), (std::vector<EditAction>{EditAction::Paste, EditAction::Select,
-                                                                        EditAction::SelectAll}));
+  EXPECT_EQ(f.field->simulateLongPressMenu(),
+            (std::vector<EditAction>{EditAction::Paste, EditAction::Select, EditAction::SelectAll}));
   ASSERT_TRUE(f.field->simulateTapAt({12, 5}));
   EXPECT_EQ(f.field->selectedRange().location, 1u);  // 7 points padding, 5 points per digit
   EXPECT_EQ(f.field->caretRectForPosition(2), (platform::Rect{17, 0, 2, 12}));

@@ -103,8 +103,20 @@ Ref<KeyframeAnimation> KeyframeAnimation::withKeyPath(std::string keyPath) {
   return animation;
 }
 
+std::optional<AnimationValue> KeyframeAnimation::discreteValueAt(double progress) const {
+  std::vector<double> times = keyTimes_;
+  if (times.size() != values_.size() + 1) {
+    times.clear();
+    for (size_t i = 0; i <= values_.size(); ++i) times.push_back(static_cast<double>(i) / values_.size());
+  }
+  size_t slot = 0;
+  while (slot + 1 < values_.size() && progress >= times[slot + 1]) ++slot;
+  return values_[slot];
+}
+
 std::optional<AnimationValue> KeyframeAnimation::valueAt(double progress, const AnimationValue& modelValue) const {
   if (values_.empty()) return std::nullopt;
+  if (calculationMode_ == CalculationMode::Discrete) return discreteValueAt(progress);
   if (values_.size() == 1) return values_.front();
   std::vector<double> times = keyTimes_;
   if (times.size() != values_.size()) {

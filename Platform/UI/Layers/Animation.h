@@ -137,6 +137,10 @@ class BasicAnimation : public PropertyAnimation {
   AnimationValue byValue_;
 };
 
+// How a key-frame animation moves between its values: interpolated (keyTimes one per value), or discrete
+// (each value holds for its whole slot; keyTimes one more than the values, from 0 to 1).
+enum class CalculationMode { Linear, Discrete };
+
 // Through a list of values; keyTimes (0...1, one per value) default to even spacing.
 class KeyframeAnimation : public PropertyAnimation {
   VD_OBJECT(KeyframeAnimation)
@@ -150,12 +154,17 @@ class KeyframeAnimation : public PropertyAnimation {
   void setValues(std::vector<AnimationValue> values) { values_ = std::move(values); }
   const std::vector<double>& keyTimes() const { return keyTimes_; }
   void setKeyTimes(std::vector<double> keyTimes) { keyTimes_ = std::move(keyTimes); }
+  CalculationMode calculationMode() const { return calculationMode_; }
+  void setCalculationMode(CalculationMode mode) { calculationMode_ = mode; }
 
   std::optional<AnimationValue> valueAt(double progress, const AnimationValue& modelValue) const override;
 
  private:
+  std::optional<AnimationValue> discreteValueAt(double progress) const;
+
   std::vector<AnimationValue> values_;
   std::vector<double> keyTimes_;
+  CalculationMode calculationMode_ = CalculationMode::Linear;
 };
 
 // Several animations that run together for the group's duration.

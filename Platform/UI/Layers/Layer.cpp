@@ -52,7 +52,8 @@ std::optional<AnimationValue> Layer::valueForKeyPath(const std::string& keyPath)
   if (keyPath == "backgroundColor") return optionalValue(backgroundColor_);
   if (keyPath == "borderColor") return optionalValue(borderColor_);
   if (keyPath == "transform.rotation.z" || keyPath == "transform.rotation") return rotation_;
-  if (keyPath == "transform.scale") return scale_;
+  if (keyPath == "transform.scale" || keyPath == "transform.scale.x") return scale_;
+  if (keyPath == "transform.scale.y") return scaleY_;
   return std::nullopt;
 }
 

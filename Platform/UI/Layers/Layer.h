@@ -64,7 +64,23 @@ class Layer : public Object {
   double rotation() const { return rotation_; }
   void setRotation(double radians) { rotation_ = radians; }
   double scale() const { return scale_; }
-  void setScale(double scale) { scale_ = scale; }
+  // Sets the scale along both axes.
+  void setScale(double scale) { scale_ = scaleY_ = scale; }
+  // A scale along x and y apart ("transform.scale.x" / ".y"); scale() is the x part.
+  Point scaleFactors() const { return {scale_, scaleY_}; }
+  void setScaleFactors(double x, double y) {
+    scale_ = x;
+    scaleY_ = y;
+  }
+  // The shadow the layer casts (drawn when its opacity is above 0).
+  Size shadowOffset() const { return shadowOffset_; }
+  void setShadowOffset(Size offset) { shadowOffset_ = offset; }
+  double shadowRadius() const { return shadowRadius_; }
+  void setShadowRadius(double radius) { shadowRadius_ = radius; }
+  const std::optional<Color>& shadowColor() const { return shadowColor_; }
+  void setShadowColor(std::optional<Color> color) { shadowColor_ = color; }
+  double shadowOpacity() const { return shadowOpacity_; }
+  void setShadowOpacity(double opacity) { shadowOpacity_ = opacity; }
 
   // --- Tree -----------------------------------------------------------------------------------------------
   const std::vector<Ref<Layer>>& sublayers() const { return sublayers_; }
@@ -113,6 +129,11 @@ class Layer : public Object {
   bool masksToBounds_ = false;
   double rotation_ = 0;
   double scale_ = 1;
+  double scaleY_ = 1;
+  Size shadowOffset_{0, -3};
+  double shadowRadius_ = 3;
+  std::optional<Color> shadowColor_ = Color::black();
+  double shadowOpacity_ = 0;
   std::vector<Ref<Layer>> sublayers_;
   Layer* superlayer_ = nullptr;  // plain back pointer: the superlayer owns this layer and clears it
   Ref<Layer> mask_;

@@ -17,7 +17,8 @@ TEST(AnimationSwitch, OffAppliesAtOnceAndStillCompletesOnTheNextTurn) {
   View view;
   View::setAnimationsEnabled(false);
   std::optional<bool> finished;
-  view.animate(5, [&] { view.setAlpha(0.5); }, [&](bool f) { finished = f; });
+  view.animate(
+      5, [&] { view.setAlpha(0.5); }, [&](bool f) { finished = f; });
   EXPECT_EQ(view.alpha(), 0.5);
   EXPECT_FALSE(finished);
   MainLoop::main().runUntilIdle();

@@ -1,8 +1,8 @@
 #include "VDCheckout/Common/Utils/VDCheckoutBundle.h"
 
+#include "Foundation/Defaults/PropertyList.h"
 #include "Foundation/Errors/Log.h"
 #include "Foundation/Files/Files.h"
-#include "Foundation/Defaults/PropertyList.h"
 
 VD_REGISTER_LIBRARY_BUNDLE();
 

@@ -49,8 +49,8 @@ double checkoutColorComponentFrom(const std::string& text, size_t start, size_t 
   unsigned value = 0;
   for (char c : part) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) break;
-    value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                                          : std::toupper(c) - 'A' + 10);
+    value = value * 16 +
+            static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
   }
   return value / 255.0;
 }
@@ -66,7 +66,8 @@ platform::Result<Color> vd_checkoutColorWithHexString(const std::string& text) {
     size_t red, green, blue, digits;
   };
   static const Form kForms[] = {{3, -1, 0, 1, 2, 1}, {4, 0, 1, 2, 3, 1}, {6, -1, 0, 2, 4, 2}, {8, 0, 2, 4, 6, 2}};
-  const Form* form = std::find_if(std::begin(kForms), std::end(kForms), [&](const Form& f) { return f.length == hex.size(); });
+  const Form* form =
+      std::find_if(std::begin(kForms), std::end(kForms), [&](const Form& f) { return f.length == hex.size(); });
   if (form == std::end(kForms)) {
     platform::Error error(platform::kUIErrorDomain, platform::UIError::kInvalidColor,
                           "Color value " + text +

@@ -11,33 +11,33 @@
 #include "Foundation/Errors/Result.h"
 #include "UI/Views/Color.h"
 
-platform::Color vd_checkoutBackgroundColor();                    // #FEEA79
-platform::Color vd_checkoutPrimaryForegroundColor();             // #0092F7
-platform::Color vd_checkoutUIButtonPrimaryForegroundColor();     // #3383FA
-platform::Color vd_checkoutUIButtonPrimaryHighlightedColor();    // #2761BA
-platform::Color vd_checkoutActivatedBlueColor();                 // #3483FA
-platform::Color vd_checkoutGreenDiscount();                      // #4E9100
-platform::Color vd_checkoutDarkGray();                           // #333333
-platform::Color vd_checkoutLightGray();                          // #666666
-platform::Color vd_checkoutReviewBackgroundLightGray();          // #F7F7F7
-platform::Color vd_checkoutCongratsTitleBarStatusOk();           // #39B54A
-platform::Color vd_checkoutCongratsTitleBarStatusError();        // #F54748
-platform::Color vd_checkoutCongratsTitleBarStatusWarning();      // #FA790C
-platform::Color vd_checkoutCongratsHedaerStatusOk();             // #64C574
-platform::Color vd_checkoutCongratsHedaerStatusError();          // #FF5A5F
-platform::Color vd_checkoutCongratsHedaerStatusCallForAuth();    // #FFA15A
-platform::Color vd_checkoutCongratsSectionSeparator();           // #DDDDDD
-platform::Color vd_checkoutReviewSummaryFontColor();             // #333333
-platform::Color vd_checkoutReviewSummaryGreenFontColor();        // #5F9200
-platform::Color vd_checkoutSellerAddressSectionFontColor();      // #999999
-platform::Color vd_checkoutSellerAddressSectionTitleFontColor(); // #666666
-platform::Color vd_checkoutOriginalPriceFooterColor();           // #C0C0C0
-platform::Color vd_checkoutErrorBarTextRedColor();               // #F04449
-platform::Color vd_checkoutToolBarBackgroundColor();             // #EEEEEE
-platform::Color vd_checkoutYellowBackgroundColor();              // #FFEA78
-platform::Color vd_checkoutItemOverlayColor();                   // #333333
-platform::Color vd_checkoutDisclaimerWarningColor();             // #FEF7C3
-platform::Color vd_checkoutDisclaimerLinkColor();                // #296AF8
+platform::Color vd_checkoutBackgroundColor();                     // #FEEA79
+platform::Color vd_checkoutPrimaryForegroundColor();              // #0092F7
+platform::Color vd_checkoutUIButtonPrimaryForegroundColor();      // #3383FA
+platform::Color vd_checkoutUIButtonPrimaryHighlightedColor();     // #2761BA
+platform::Color vd_checkoutActivatedBlueColor();                  // #3483FA
+platform::Color vd_checkoutGreenDiscount();                       // #4E9100
+platform::Color vd_checkoutDarkGray();                            // #333333
+platform::Color vd_checkoutLightGray();                           // #666666
+platform::Color vd_checkoutReviewBackgroundLightGray();           // #F7F7F7
+platform::Color vd_checkoutCongratsTitleBarStatusOk();            // #39B54A
+platform::Color vd_checkoutCongratsTitleBarStatusError();         // #F54748
+platform::Color vd_checkoutCongratsTitleBarStatusWarning();       // #FA790C
+platform::Color vd_checkoutCongratsHedaerStatusOk();              // #64C574
+platform::Color vd_checkoutCongratsHedaerStatusError();           // #FF5A5F
+platform::Color vd_checkoutCongratsHedaerStatusCallForAuth();     // #FFA15A
+platform::Color vd_checkoutCongratsSectionSeparator();            // #DDDDDD
+platform::Color vd_checkoutReviewSummaryFontColor();              // #333333
+platform::Color vd_checkoutReviewSummaryGreenFontColor();         // #5F9200
+platform::Color vd_checkoutSellerAddressSectionFontColor();       // #999999
+platform::Color vd_checkoutSellerAddressSectionTitleFontColor();  // #666666
+platform::Color vd_checkoutOriginalPriceFooterColor();            // #C0C0C0
+platform::Color vd_checkoutErrorBarTextRedColor();                // #F04449
+platform::Color vd_checkoutToolBarBackgroundColor();              // #EEEEEE
+platform::Color vd_checkoutYellowBackgroundColor();               // #FFEA78
+platform::Color vd_checkoutItemOverlayColor();                    // #333333
+platform::Color vd_checkoutDisclaimerWarningColor();              // #FEF7C3
+platform::Color vd_checkoutDisclaimerLinkColor();                 // #296AF8
 
 inline const std::string kVDCheckoutInvalidColorName = "Invalid color value";
 

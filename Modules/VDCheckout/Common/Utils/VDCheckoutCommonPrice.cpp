@@ -27,7 +27,9 @@ bool VDCheckoutCommonPrice::apply(const std::optional<Decimal>& result, const ch
   return true;
 }
 
-bool VDCheckoutCommonPrice::add(const VDCheckoutCommonPrice& other) { return apply(price_.adding(other.price_), "add"); }
+bool VDCheckoutCommonPrice::add(const VDCheckoutCommonPrice& other) {
+  return apply(price_.adding(other.price_), "add");
+}
 
 bool VDCheckoutCommonPrice::substract(const VDCheckoutCommonPrice& other) {
   return apply(price_.subtracting(other.price_), "substract");
@@ -50,11 +52,11 @@ bool VDCheckoutCommonPrice::addInterestRate(const Decimal& rate) {
 Decimal VDCheckoutCommonPrice::numberValue() const { return price_.rounded(3, platform::RoundingMode::HalfUp); }
 
 const Ref<VDCheckoutCommonPrice>& VDCheckoutCommonPrice::maxBetweenAndPrice(const Ref<VDCheckoutCommonPrice>& a,
-                                                                           const Ref<VDCheckoutCommonPrice>& b) {
+                                                                            const Ref<VDCheckoutCommonPrice>& b) {
   return a->price_ > b->price_ ? a : b;
 }
 
 const Ref<VDCheckoutCommonPrice>& VDCheckoutCommonPrice::minBetweenAndPrice(const Ref<VDCheckoutCommonPrice>& a,
-                                                                           const Ref<VDCheckoutCommonPrice>& b) {
+                                                                            const Ref<VDCheckoutCommonPrice>& b) {
   return a->price_ < b->price_ ? a : b;
 }

@@ -45,9 +45,9 @@ class VDCheckoutCommonPrice : public platform::Object {
 
   // The first when its amount is greater (smaller), else the second (on equality the second).
   static const platform::Ref<VDCheckoutCommonPrice>& maxBetweenAndPrice(const platform::Ref<VDCheckoutCommonPrice>& a,
-                                                                       const platform::Ref<VDCheckoutCommonPrice>& b);
+                                                                        const platform::Ref<VDCheckoutCommonPrice>& b);
   static const platform::Ref<VDCheckoutCommonPrice>& minBetweenAndPrice(const platform::Ref<VDCheckoutCommonPrice>& a,
-                                                                       const platform::Ref<VDCheckoutCommonPrice>& b);
+                                                                        const platform::Ref<VDCheckoutCommonPrice>& b);
 
   std::string description() const override { return price_.toString(); }
 

@@ -48,9 +48,9 @@ NumberFormatter VDCheckoutCommonPriceFormatter::priceFormatterWithCurrencyId(con
   formatter.setCurrencySymbol(symbolFor(currency, *record));
   auto decimal = country ? country->decimalSeparator() : std::nullopt;
   formatter.setDecimalSeparator(decimal && !decimal->empty() ? *decimal : kDefaultDecimalSeparator);
-  int places = decimalsAllowed ? static_cast<int>(std::clamp<int64_t>(record->decimalPlaces().value_or(0), 0,
-                                                                       Decimal::kMaxScale))
-                               : 0;
+  int places = decimalsAllowed
+                   ? static_cast<int>(std::clamp<int64_t>(record->decimalPlaces().value_or(0), 0, Decimal::kMaxScale))
+                   : 0;
   formatter.setMinimumFractionDigits(places);
   formatter.setMaximumFractionDigits(places);
   auto grouping = country ? country->thousandsSeparator() : std::nullopt;

@@ -30,10 +30,10 @@ class VDCheckoutCommonPriceFormatter {
   static constexpr double kDefaultCentsBaselineOffset = 5;
   static constexpr double kDefaultCentsFontSize = 11;
 
-  static platform::AttributedText priceFormattedWithCurrency(const std::optional<std::string>& currency,
-                                                             const platform::Decimal& price, bool decimalsAllowed,
-                                                             const std::optional<platform::Font>& font = std::nullopt,
-                                                             const std::optional<platform::Color>& color = std::nullopt);
+  static platform::AttributedText priceFormattedWithCurrency(
+      const std::optional<std::string>& currency, const platform::Decimal& price, bool decimalsAllowed,
+      const std::optional<platform::Font>& font = std::nullopt,
+      const std::optional<platform::Color>& color = std::nullopt);
   static std::string stringPriceFormattedWithCurrency(const std::optional<std::string>& currency,
                                                       const platform::Decimal& price, bool decimalsAllowed = true);
   static platform::NumberFormatter priceFormatterWithCurrencyId(const std::optional<std::string>& currency,
@@ -43,7 +43,8 @@ class VDCheckoutCommonPriceFormatter {
   static bool shouldShowDecimals(const platform::Decimal& price);
   // True when the amount formatted with the currency's decimals shows only zeros after the separator (or no
   // separator); false for an absent price or currency.
-  static bool hasZeroDecimals(const std::optional<platform::Decimal>& price, const std::optional<std::string>& currency);
+  static bool hasZeroDecimals(const std::optional<platform::Decimal>& price,
+                              const std::optional<std::string>& currency);
 
   // The symbol with U+2060 (word joiner) between every two of its characters.
   static std::string unbreakableSymbol(const std::string& symbol);

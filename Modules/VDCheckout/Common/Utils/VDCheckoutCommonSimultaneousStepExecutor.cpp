@@ -2,8 +2,8 @@
 
 VD_REGISTER_CLASS(VDCheckoutCommonSimultaneousStepExecutor, Object);
 
-VDCheckoutCommonSimultaneousStepExecutor::VDCheckoutCommonSimultaneousStepExecutor(std::vector<Step> steps,
-                                                                                   std::function<void()> completionBlock)
+VDCheckoutCommonSimultaneousStepExecutor::VDCheckoutCommonSimultaneousStepExecutor(
+    std::vector<Step> steps, std::function<void()> completionBlock)
     : steps_(std::move(steps)),
       completionBlock_(std::move(completionBlock)),
       reported_(steps_.size(), false),

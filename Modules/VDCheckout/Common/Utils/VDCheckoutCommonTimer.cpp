@@ -3,13 +3,13 @@
 VD_REGISTER_CLASS(VDCheckoutCommonTimer, Object);
 
 platform::Ref<VDCheckoutCommonTimer> VDCheckoutCommonTimer::newTimerWithTimeRepeats(platform::TimeInterval time,
-                                                                                     bool repeats, Block block) {
+                                                                                    bool repeats, Block block) {
   return std::make_shared<VDCheckoutCommonTimer>(time, repeats ? 0 : 1, std::move(block));
 }
 
 platform::Ref<VDCheckoutCommonTimer> VDCheckoutCommonTimer::newTimerWithTimeRepeatTimes(platform::TimeInterval time,
-                                                                                         uint64_t repeatTimes,
-                                                                                         Block block) {
+                                                                                        uint64_t repeatTimes,
+                                                                                        Block block) {
   return std::make_shared<VDCheckoutCommonTimer>(time, repeatTimes, std::move(block));
 }
 

@@ -32,7 +32,8 @@ std::optional<double> numberOf(const json::Value& value) {
 std::optional<std::pair<double, double>> orderedPair(const json::Value& receiver, const json::Value* other) {
   if (!other) return std::nullopt;
   if (receiver.is_string() && other->is_string()) {
-    return std::pair{vd_doubleValue(std::string(receiver.get_string())), vd_doubleValue(std::string(other->get_string()))};
+    return std::pair{vd_doubleValue(std::string(receiver.get_string())),
+                     vd_doubleValue(std::string(other->get_string()))};
   }
   auto left = numberOf(receiver);
   auto right = numberOf(*other);

@@ -1,7 +1,5 @@
+// The checkout's layouts, registered with the platform's view builders by class name (see VDCheckoutLayouts.h).
 #include "VDCheckout/Common/Utils/VDCheckoutLayouts.h"
-
-#include <functional>
-#include <map>
 
 #include "UI/Controls/ImageView.h"
 #include "UI/Controls/Label.h"
@@ -18,14 +16,11 @@ using platform::Label;
 using platform::LayoutAttribute;
 using platform::LayoutConstraint;
 using platform::LayoutRelation;
-using platform::Object;
 using platform::Rect;
 using platform::Ref;
 using platform::View;
 
 namespace {
-
-using Builder = std::function<Ref<View>(const Ref<Object>& owner)>;
 
 Ref<Label> label(const Rect& frame, const platform::Font& font, int lines = 1) {
   auto l = std::make_shared<Label>();
@@ -50,7 +45,7 @@ Ref<LayoutConstraint> fixed(const Ref<View>& owner, const Ref<View>& view, Layou
 }
 
 // The loading overlay: a full-screen sheet with the spinner in its middle.
-Ref<View> genericLoadingView(const Ref<Object>&) {
+Ref<View> genericLoadingView() {
   auto overlay = std::make_shared<VDCheckoutCommonGenericLoadingView>();
   overlay->setFrame(platform::kDefaultScreenBounds);
   auto spinner = std::make_shared<VDSpinner>();
@@ -62,7 +57,7 @@ Ref<View> genericLoadingView(const Ref<Object>&) {
 }
 
 // The price footer: title and price on the left, the discount row under them.
-Ref<View> priceFooter(const Ref<Object>&) {
+Ref<View> priceFooter() {
   auto footer = std::make_shared<VDCheckoutCommonPriceFooterView>();
   footer->setFrame({0, 0, 375, 96});
   auto title = label({16, 12, 200, 17}, platform::Font::system(14));
@@ -76,17 +71,21 @@ Ref<View> priceFooter(const Ref<Object>&) {
   footer->discountTitleLabel = discountTitle;
   footer->oldPriceLabel = oldPrice;
   footer->discountAmountLabel = amount;
-  footer->discountTitleLabelTopConstraint = tie(footer, discountTitle, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
+  footer->discountTitleLabelTopConstraint =
+      tie(footer, discountTitle, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
   footer->discountTitleLabelBottomConstraint =
       tie(footer, footer, LayoutAttribute::Bottom, discountTitle, LayoutAttribute::Bottom, 15);
-  footer->discountAmountLabelTopConstraint = tie(footer, amount, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
-  footer->discountAmountLabelBottomConstraint = tie(footer, footer, LayoutAttribute::Bottom, amount, LayoutAttribute::Bottom, 15);
+  footer->discountAmountLabelTopConstraint =
+      tie(footer, amount, LayoutAttribute::Top, price, LayoutAttribute::Bottom, 7);
+  footer->discountAmountLabelBottomConstraint =
+      tie(footer, footer, LayoutAttribute::Bottom, amount, LayoutAttribute::Bottom, 15);
   return footer;
 }
 
-// The two-option modal: title, description and the two buttons, connected to the screen that owns it.
-Ref<View> optionModal(const Ref<Object>& owner) {
-  auto root = std::make_shared<View>(platform::kDefaultScreenBounds);
+// The two-option modal: title, description and the two buttons (the screen takes the outlets over).
+Ref<View> optionModal() {
+  auto root = std::make_shared<VDCheckoutCommonGenericOptionModalView>();
+  root->setFrame(platform::kDefaultScreenBounds);
   auto title = label({24, 40, 327, 22}, platform::Font::system(18), 0);
   auto description = label({24, 76, 327, 17}, platform::Font::system(12), 0);
   auto first = std::make_shared<VDButton>();
@@ -95,18 +94,16 @@ Ref<View> optionModal(const Ref<Object>& owner) {
   second->setFrame({24, 176, 327, 48});
   for (const Ref<View>& v : std::initializer_list<Ref<View>>{title, description, first, second}) root->addSubview(v);
   auto descriptionTop = tie(root, description, LayoutAttribute::Top, title, LayoutAttribute::Bottom, 14);
-  if (auto screen = std::dynamic_pointer_cast<VDCheckoutCommonGenericOptionModalViewController>(owner)) {
-    screen->titleLabel = title;
-    screen->descriptionLabel = description;
-    screen->firstOptionButton = first;
-    screen->secondOptionButton = second;
-    screen->descriptionTop = descriptionTop;
-  }
+  root->titleLabel = title;
+  root->descriptionLabel = description;
+  root->firstOptionButton = first;
+  root->secondOptionButton = second;
+  root->descriptionTop = descriptionTop;
   return root;
 }
 
 // The option row: title, subtitle (collapsible with its gap) and a selection mark (collapsible with its room).
-Ref<View> optionRow(const Ref<Object>&) {
+Ref<View> optionRow() {
   auto row = std::make_shared<VDCheckoutCommonGenericModalTableViewCell>();
   row->setFrame({0, 0, 375, 70});
   auto content = row->contentView();
@@ -117,16 +114,18 @@ Ref<View> optionRow(const Ref<Object>&) {
   for (const Ref<View>& v : std::initializer_list<Ref<View>>{title, subtitle, mark}) content->addSubview(v);
   row->titleView = title;
   row->subtitleView = subtitle;
-  row->subtitleCollapseConstraints = {
-      tie(row, subtitle, LayoutAttribute::Top, title, LayoutAttribute::Bottom, VDCheckoutCommonGenericModalTableViewCell::kSubtitleGap),
-      tie(row, row, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom, VDCheckoutCommonGenericModalTableViewCell::kMargin)};
-  row->selectedOptionCollapseConstraints = {fixed(row, mark, LayoutAttribute::Width, 24),
-                                            tie(row, mark, LayoutAttribute::Leading, title, LayoutAttribute::Trailing, 8)};
+  row->subtitleCollapseConstraints = {tie(row, subtitle, LayoutAttribute::Top, title, LayoutAttribute::Bottom,
+                                          VDCheckoutCommonGenericModalTableViewCell::kSubtitleGap),
+                                      tie(row, row, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom,
+                                          VDCheckoutCommonGenericModalTableViewCell::kMargin)};
+  row->selectedOptionCollapseConstraints = {
+      fixed(row, mark, LayoutAttribute::Width, 24),
+      tie(row, mark, LayoutAttribute::Leading, title, LayoutAttribute::Trailing, 8)};
   return row;
 }
 
 // The list modals' header: title and subtitle, the subtitle tied to the header's bottom.
-Ref<View> modalHeader(const Ref<Object>&) {
+Ref<View> modalHeader() {
   auto header = std::make_shared<VDCheckoutCommonGenericHeaderModalView>();
   header->setFrame({0, 0, 375, 90});
   auto title = label({16, 24, 343, 22}, platform::Font::system(18), 0);
@@ -136,12 +135,13 @@ Ref<View> modalHeader(const Ref<Object>&) {
   header->titleView = title;
   header->subTitleView = subtitle;
   header->subtitleTop = tie(header, subtitle, LayoutAttribute::Top, title, LayoutAttribute::Bottom, 6);
-  header->subtitleBottomConstraint = tie(header, header, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom, 21);
+  header->subtitleBottomConstraint =
+      tie(header, header, LayoutAttribute::Bottom, subtitle, LayoutAttribute::Bottom, 21);
   return header;
 }
 
 // The notice band: a 20-point icon left of the wrapping message (room 64 + 8 across, 32 + 4 down).
-Ref<View> disclaimerBand(const Ref<Object>&) {
+Ref<View> disclaimerBand() {
   auto band = std::make_shared<VDCheckoutCommonDisclaimerMessageView>();
   band->setFrame({0, 0, 320, 36});
   auto icon = std::make_shared<platform::ImageView>();
@@ -155,8 +155,10 @@ Ref<View> disclaimerBand(const Ref<Object>&) {
   return band;
 }
 
-// The located header's content: a title over two location lines, connected to the header that owns it.
-Ref<View> locatedHeader(const Ref<Object>& owner) {
+// The located header's content: a title over two location lines, connected to the header it fills.
+void locatedHeader(View& view) {
+  auto* header = dynamic_cast<VDCheckoutCommonLocatedHeaderView*>(&view);
+  if (!header) return;
   auto content = std::make_shared<View>(Rect{0, 0, 375, 100});
   auto container = std::make_shared<View>(Rect{0, 0, 375, 100});
   auto title = label({16, 16, 343, 17}, platform::Font::system(14));
@@ -166,19 +168,19 @@ Ref<View> locatedHeader(const Ref<Object>& owner) {
   for (const auto& l : {title, value, zipCode}) container->addSubview(l);
   auto titleHeight = fixed(content, title, LayoutAttribute::Height, 17);
   auto valueHeight = fixed(content, value, LayoutAttribute::Height, 19);
-  if (auto header = std::dynamic_pointer_cast<VDCheckoutCommonLocatedHeaderView>(owner)) {
-    header->titleLabel = title;
-    header->locatedValueLabel = value;
-    header->locatedZipCodeLabel = zipCode;
-    header->container = container;
-    header->titleHeightConstraint = titleHeight;
-    header->valueHeightConstraint = valueHeight;
-  }
-  return content;
+  header->titleLabel = title;
+  header->locatedValueLabel = value;
+  header->locatedZipCodeLabel = zipCode;
+  header->container = container;
+  header->titleHeightConstraint = titleHeight;
+  header->valueHeightConstraint = valueHeight;
+  header->setContentView(content);
 }
 
 // The centred title: a container with the label and a separator line under it.
-Ref<View> centerTitle(const Ref<Object>& owner) {
+void centerTitle(View& view) {
+  auto* header = dynamic_cast<VDCheckoutCommonCenterTitleView*>(&view);
+  if (!header) return;
   auto content = std::make_shared<View>(Rect{0, 0, 375, 44});
   auto container = std::make_shared<View>(Rect{0, 0, 375, 44});
   auto title = label({16, 12, 343, 19}, platform::Font::system(16));
@@ -187,16 +189,14 @@ Ref<View> centerTitle(const Ref<Object>& owner) {
   content->addSubview(container);
   container->addSubview(title);
   container->addSubview(separator);
-  if (auto header = std::dynamic_pointer_cast<VDCheckoutCommonCenterTitleView>(owner)) {
-    header->label = title;
-    header->separatorLine = separator;
-    header->containerView = container;
-  }
-  return content;
+  header->label = title;
+  header->separatorLine = separator;
+  header->containerView = container;
+  header->setContentView(content);
 }
 
 // The title header: a big title with its top constraint.
-Ref<View> titleHeader(const Ref<Object>&) {
+Ref<View> titleHeader() {
   auto header = std::make_shared<VDCheckoutCommonTitleHeaderView>();
   header->setFrame({0, 0, 375, 120});
   auto title = label({16, 40, 343, 29}, platform::Font::system(24), 0);
@@ -206,26 +206,14 @@ Ref<View> titleHeader(const Ref<Object>&) {
   return header;
 }
 
-const std::map<std::string, Builder>& layouts() {
-  static const std::map<std::string, Builder> table = {
-      {"VDCheckoutCommonGenericLoadingView", genericLoadingView},
-      {"VDCheckoutCommonPriceFooterView", priceFooter},
-      {"VDCheckoutCommonGenericOptionModalViewController", optionModal},
-      {"VDCheckoutCommonGenericModalTableViewCell", optionRow},
-      {"VDCheckoutCommonGenericHeaderModalView", modalHeader},
-      {"VDCheckoutCommonDisclaimerMessageView", disclaimerBand},
-      {"VDCheckoutCommonLocatedHeaderView", locatedHeader},
-      {"VDCheckoutCommonCenterTitleView", centerTitle},
-      {"VDCheckoutCommonTitleHeaderView", titleHeader},
-  };
-  return table;
-}
-
 }  // namespace
 
-Ref<View> VDCheckoutLayouts::load(const std::string& name, const Ref<Object>& owner) {
-  auto it = layouts().find(name);
-  return it == layouts().end() ? nullptr : it->second(owner);
-}
-
-bool VDCheckoutLayouts::hasLayout(const std::string& name) { return layouts().count(name) > 0; }
+VD_REGISTER_VIEW_BUILDER(VDCheckoutCommonGenericLoadingView, genericLoadingView);
+VD_REGISTER_VIEW_BUILDER(VDCheckoutCommonPriceFooterView, priceFooter);
+VD_REGISTER_VIEW_BUILDER(VDCheckoutCommonGenericOptionModalViewController, optionModal);
+VD_REGISTER_VIEW_BUILDER(VDCheckoutCommonGenericModalTableViewCell, optionRow);
+VD_REGISTER_VIEW_BUILDER(VDCheckoutCommonGenericHeaderModalView, modalHeader);
+VD_REGISTER_VIEW_BUILDER(VDCheckoutCommonDisclaimerMessageView, disclaimerBand);
+VD_REGISTER_VIEW_BUILDER(VDCheckoutCommonTitleHeaderView, titleHeader);
+VD_REGISTER_VIEW_CONTENT(VDCheckoutCommonLocatedHeaderView, locatedHeader);
+VD_REGISTER_VIEW_CONTENT(VDCheckoutCommonCenterTitleView, centerTitle);

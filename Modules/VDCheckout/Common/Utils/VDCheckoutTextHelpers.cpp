@@ -33,7 +33,8 @@ std::vector<size_t> lineStarts(const std::u32string& text, const std::vector<std
   size_t at = 0;
   for (const auto& line : lines) {
     std::u32string wanted = platform::text::decodeUtf8(line);
-    while (at < text.size() && !wanted.empty() && (text[at] == U' ' || text[at] == U'\n') && text[at] != wanted[0]) ++at;
+    while (at < text.size() && !wanted.empty() && (text[at] == U' ' || text[at] == U'\n') && text[at] != wanted[0])
+      ++at;
     starts.push_back(at);
     at += wanted.size();
   }

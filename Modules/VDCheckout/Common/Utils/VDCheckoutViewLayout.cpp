@@ -1,5 +1,6 @@
 #include "VDCheckout/Common/Utils/VDCheckoutViewLayout.h"
 
+#include "Foundation/Errors/Log.h"
 #include "UI/Animation/Transaction.h"
 #include "UI/Application/Application.h"
 #include "UI/Views/LayoutConstraint.h"
@@ -13,52 +14,60 @@ using platform::View;
 
 namespace {
 
-// view.attribute == superview.attribute + constant (or superview.attribute == view.attribute + constant
-// for the trailing edges, as the visual formats write them).
-void pin(const Ref<View>& view, LayoutAttribute attribute, double constant, bool superviewFirst = false,
-         float priority = platform::kLayoutPriorityRequired) {
-  auto superview = view->superview();
-  auto constraint = superviewFirst
-                        ? LayoutConstraint::make(superview, attribute, LayoutRelation::Equal, view, attribute, 1, constant)
-                        : LayoutConstraint::make(view, attribute, LayoutRelation::Equal, superview, attribute, 1, constant);
-  constraint->setPriority(priority);
-  superview->addConstraint(constraint);
+// The view's superview, or nothing (and the helpers do nothing).
+Ref<View> superviewOf(const Ref<View>& view) { return view ? view->superview() : nullptr; }
+
+// A format over the view named "self", with one metric, added to the view's superview.
+void addSelfFormat(const Ref<View>& view, const std::string& format, const std::string& metric = {}, double value = 0) {
+  auto superview = superviewOf(view);
+  if (!superview) return;
+  platform::LayoutMetrics metrics;
+  if (!metric.empty()) metrics[metric] = static_cast<float>(value);
+  vd_addConstraintsWithVisualFormat(superview, format, metrics, {{"self", view}});
 }
 
-bool prepare(const Ref<View>& view) {
-  if (!view || !view->superview()) return false;
-  return true;
-}
-
-void size(const Ref<View>& view, LayoutAttribute attribute, double value) {
-  if (!prepare(view)) return;
-  view->superview()->addConstraint(LayoutConstraint::makeConstant(view, attribute, static_cast<float>(value)));
+// An attribute of the view tied to the same attribute of its superview (× 1 + 0).
+void tieToSuperview(const Ref<View>& view, LayoutAttribute attribute) {
+  auto superview = superviewOf(view);
+  if (!superview) return;
+  superview->addConstraint(LayoutConstraint::make(view, attribute, LayoutRelation::Equal, superview, attribute, 1, 0));
 }
 
 }  // namespace
 
-void constraintsSizeHeight(const Ref<View>& view, double height) { size(view, LayoutAttribute::Height, height); }
-void constraintsSizeWidth(const Ref<View>& view, double width) { size(view, LayoutAttribute::Width, width); }
+void vd_addConstraintsWithVisualFormat(const Ref<View>& owner, const std::string& format,
+                                       const platform::LayoutMetrics& metrics, const platform::LayoutViews& views) {
+  auto made = platform::constraintsWithVisualFormat(format, 0, metrics, views);
+  if (!made) {
+    platform::assertionFailure("Checkout layout: " + made.error().localizedDescription());
+    return;
+  }
+  owner->addConstraints(*made);
+}
+
+void constraintsSizeHeight(const Ref<View>& view, double height) {
+  addSelfFormat(view, "V:[self(height)]", "height", height);
+}
+void constraintsSizeWidth(const Ref<View>& view, double width) {
+  addSelfFormat(view, "H:[self(width)]", "width", width);
+}
 
 void constraintsSizeEqualsAsSuperView(const Ref<View>& view) {
-  if (!prepare(view)) return;
-  pin(view, LayoutAttribute::Leading, 0);
-  pin(view, LayoutAttribute::Trailing, 0, true);
-  pin(view, LayoutAttribute::Top, 0);
-  pin(view, LayoutAttribute::Bottom, 0, true);
+  addSelfFormat(view, "H:|-0-[self]-0-|");
+  addSelfFormat(view, "V:|-0-[self]-0-|");
 }
 
 void constraintsSpacingLeftToSuperView(const Ref<View>& view, double space) {
-  if (prepare(view)) pin(view, LayoutAttribute::Leading, static_cast<float>(space));
+  addSelfFormat(view, "H:|-space-[self]", "space", space);
 }
 void constraintsSpacingTopToSuperView(const Ref<View>& view, double space) {
-  if (prepare(view)) pin(view, LayoutAttribute::Top, static_cast<float>(space));
+  addSelfFormat(view, "V:|-space-[self]", "space", space);
 }
 void constraintsSpacingRightToSuperView(const Ref<View>& view, double space) {
-  if (prepare(view)) pin(view, LayoutAttribute::Trailing, static_cast<float>(space), true);
+  addSelfFormat(view, "H:[self]-space-|", "space", space);
 }
 void constraintsSpacingBottomToSuperView(const Ref<View>& view, double space) {
-  if (prepare(view)) pin(view, LayoutAttribute::Bottom, static_cast<float>(space), true);
+  addSelfFormat(view, "V:[self]-space-|", "space", space);
 }
 
 void constraintsSpacingToSuperViewLeftTopRightBottom(const Ref<View>& view, double left, double top, double right,
@@ -70,17 +79,14 @@ void constraintsSpacingToSuperViewLeftTopRightBottom(const Ref<View>& view, doub
 }
 
 void constraintsSpacingTopToViewWithSpace(const Ref<View>& view, const Ref<View>& other, double space) {
-  if (!prepare(view)) return;
-  view->superview()->addConstraint(LayoutConstraint::make(view, LayoutAttribute::Top, LayoutRelation::Equal, other,
-                                                          LayoutAttribute::Bottom, 1, space));
+  auto superview = superviewOf(view);
+  if (!superview) return;
+  superview->addConstraint(LayoutConstraint::make(view, LayoutAttribute::Top, LayoutRelation::Equal, other,
+                                                  LayoutAttribute::Bottom, 1, space));
 }
 
-void constraintsCenterVerticallyInSuperView(const Ref<View>& view) {
-  if (prepare(view)) pin(view, LayoutAttribute::CenterY, 0);
-}
-void constraintsCenterHorizontallyInSuperView(const Ref<View>& view) {
-  if (prepare(view)) pin(view, LayoutAttribute::CenterX, 0);
-}
+void constraintsCenterVerticallyInSuperView(const Ref<View>& view) { tieToSuperview(view, LayoutAttribute::CenterY); }
+void constraintsCenterHorizontallyInSuperView(const Ref<View>& view) { tieToSuperview(view, LayoutAttribute::CenterX); }
 
 double frameX(const View& view) { return view.frame().origin.x; }
 double frameY(const View& view) { return view.frame().origin.y; }
@@ -93,9 +99,7 @@ platform::Size frameSize(const View& view) { return view.frame().size; }
 
 void setFrameX(View& view, double x) { view.setFrame({x, frameY(view), frameWidth(view), frameHeight(view)}); }
 void setFrameY(View& view, double y) { view.setFrame({frameX(view), y, frameWidth(view), frameHeight(view)}); }
-void setFrameWidth(View& view, double width) {
-  view.setFrame({frameX(view), frameY(view), width, frameHeight(view)});
-}
+void setFrameWidth(View& view, double width) { view.setFrame({frameX(view), frameY(view), width, frameHeight(view)}); }
 void setFrameHeight(View& view, double height) {
   view.setFrame({frameX(view), frameY(view), frameWidth(view), height});
 }
@@ -105,10 +109,8 @@ void setFrameOrigin(View& view, const platform::Point& origin) { view.setFrame({
 void vd_addSubviewWithConstraints(const Ref<View>& receiver, const Ref<View>& subview) {
   if (!receiver || !subview) return;
   receiver->addSubview(subview);
-  pin(subview, LayoutAttribute::Leading, 0);
-  pin(subview, LayoutAttribute::Trailing, 0, true);
-  pin(subview, LayoutAttribute::Top, 0, false, platform::kLayoutPriorityDefaultHigh);
-  pin(subview, LayoutAttribute::Bottom, 0, true, platform::kLayoutPriorityDefaultHigh);
+  vd_addConstraintsWithVisualFormat(receiver, "H:|-0-[subview]-0-|", {}, {{"subview", subview}});
+  vd_addConstraintsWithVisualFormat(receiver, "V:|-(0@750)-[subview]-(0@750)-|", {}, {{"subview", subview}});
 }
 
 void layoutAllViewsIfNeeded() {

@@ -9,6 +9,7 @@ using platform::AttributedText;
 using platform::TextRun;
 
 VD_REGISTER_CLASS(VDCheckoutCommonGenericOptionModalViewController, VDCheckoutCommonViewController);
+VD_REGISTER_CLASS(VDCheckoutCommonGenericOptionModalView, View);
 
 namespace {
 
@@ -32,9 +33,15 @@ void setGap(const platform::Weak<platform::LayoutConstraint>& constraint, double
 }  // namespace
 
 void VDCheckoutCommonGenericOptionModalViewController::loadView() {
-  auto root = VDCheckoutLayouts::firstTopLevelView<platform::View>(
-      VDCheckoutCommonGenericOptionModalViewController::staticClassName(), self<platform::Object>());
-  setView(root ? root : std::make_shared<platform::View>());
+  auto root = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericOptionModalView>(
+      VDCheckoutCommonGenericOptionModalViewController::staticClassName());
+  if (!root) return setView(std::make_shared<platform::View>());
+  titleLabel = root->titleLabel;
+  descriptionLabel = root->descriptionLabel;
+  firstOptionButton = root->firstOptionButton;
+  secondOptionButton = root->secondOptionButton;
+  descriptionTop = root->descriptionTop;
+  setView(root);
 }
 
 void VDCheckoutCommonGenericOptionModalViewController::viewDidLoad() {
@@ -71,9 +78,10 @@ void VDCheckoutCommonGenericOptionModalViewController::configureWithTitleDescrip
   setSecondButtonText(secondButtonText);
 }
 
-void VDCheckoutCommonGenericOptionModalViewController::configureWithAttributedTitleDescriptionFirstButtonTextSecondButtonText(
-    const AttributedText& title, const std::optional<AttributedText>& description, const std::string& firstButtonText,
-    const std::string& secondButtonText) {
+void VDCheckoutCommonGenericOptionModalViewController::
+    configureWithAttributedTitleDescriptionFirstButtonTextSecondButtonText(
+        const AttributedText& title, const std::optional<AttributedText>& description,
+        const std::string& firstButtonText, const std::string& secondButtonText) {
   if (auto label = titleLabel.lock()) label->setAttributedText(title);
   bool hasDescription = description && !platform::plainText(*description).empty();
   if (auto label = descriptionLabel.lock()) {

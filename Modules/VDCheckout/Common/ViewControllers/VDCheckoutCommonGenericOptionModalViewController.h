@@ -17,6 +17,16 @@ class VDCheckoutCommonGenericOptionModalViewControllerDelegate {
   virtual void secondOptionSelected() = 0;
 };
 
+// The modal's layout: its root view with the five outlets, which the screen takes over when it loads.
+class VDCheckoutCommonGenericOptionModalView : public platform::View {
+  VD_OBJECT(VDCheckoutCommonGenericOptionModalView)
+
+ public:
+  platform::Weak<platform::Label> titleLabel, descriptionLabel;
+  platform::Weak<VDButton> firstOptionButton, secondOptionButton;
+  platform::Weak<platform::LayoutConstraint> descriptionTop;
+};
+
 class VDCheckoutCommonGenericOptionModalViewController : public VDCheckoutCommonViewController {
   VD_OBJECT(VDCheckoutCommonGenericOptionModalViewController)
 

@@ -68,15 +68,15 @@ std::optional<std::string> VDCheckoutCommonViewController::keltodataPathForKey(c
   std::string tableKey = flow + "_" + key.value_or("");
   auto path = VDCheckoutCommonKeltodataUtils::getTrackPathForKey(tableKey);
   if (!isNotEmpty(path)) {
-    VDIssueTracker::logException(
-        VDException{kVDCheckoutInvalidTrackExceptionName, "[CHO] Keltodata screen track is invalid for path " + tableKey, {}});
+    VDIssueTracker::logException(VDException{
+        kVDCheckoutInvalidTrackExceptionName, "[CHO] Keltodata screen track is invalid for path " + tableKey, {}});
   }
   return path;
 }
 
 std::optional<std::string> VDCheckoutCommonViewController::eventTrackPath(const std::optional<std::string>& event,
-                                                                         const std::optional<std::string>& category,
-                                                                         const std::optional<std::string>& pathKey) {
+                                                                          const std::optional<std::string>& category,
+                                                                          const std::optional<std::string>& pathKey) {
   std::vector<std::string> parts;
   vd_addObject(parts, keltodataPathForKey(pathKey));
   vd_addObject(parts, category);
@@ -88,8 +88,8 @@ std::optional<std::string> VDCheckoutCommonViewController::eventTrackPath(const 
 }
 
 void VDCheckoutCommonViewController::sendTrackForEventCategoryPathKey(const std::optional<std::string>& event,
-                                                                       const std::optional<std::string>& category,
-                                                                       const std::optional<std::string>& pathKey) {
+                                                                      const std::optional<std::string>& category,
+                                                                      const std::optional<std::string>& pathKey) {
   if (auto path = eventTrackPath(event, category, pathKey)) VDKeltodata::trackEventWithPath(*path)->send();
 }
 

@@ -115,7 +115,8 @@ class VDCheckoutCommonViewController : public VDViewController {
   void loadPriceFooterWithTextPriceOriginalPriceCurrencyCouponAmountDiscountTitleEnableCouponLoad(
       const std::string& text, const platform::Decimal& price, const platform::Decimal& originalPrice,
       const std::optional<std::string>& currency, const std::optional<platform::Decimal>& couponAmount,
-      const std::optional<std::string>& discountTitle, bool enableCouponLoad, std::function<void()> couponLoadActionBlock);
+      const std::optional<std::string>& discountTitle, bool enableCouponLoad,
+      std::function<void()> couponLoadActionBlock);
   // Here `price` is the price before the discount; the price to pay is price − coupon amount.
   void loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitleEnableCouponLoad(
       const std::string& text, const platform::Decimal& price, const std::optional<std::string>& currency,

@@ -17,7 +17,7 @@ constexpr int kCustomSnackbarDuration = 2;
 }  // namespace
 
 std::function<void()> VDCheckoutCommonViewController::actionError(std::function<void()> action,
-                                                                   const VDCheckoutCommonError& error) {
+                                                                  const VDCheckoutCommonError& error) {
   if (!action || !VDErrorClassifier::errorCanRetry(error.error)) return nullptr;
   auto weak = weakSelf<VDCheckoutCommonViewController>();
   return [weak, action] {
@@ -30,23 +30,23 @@ std::function<void()> VDCheckoutCommonViewController::actionError(std::function<
 }
 
 Ref<VDGenericErrorView> VDCheckoutCommonViewController::errorViewAction(const VDCheckoutCommonError& error,
-                                                                       std::function<void()> action) {
+                                                                        std::function<void()> action) {
   return VDErrorHandler::showFullScreenMessageWithErrorActionBlock(error.error, std::move(action));
 }
 
 Ref<VDGenericErrorView> VDCheckoutCommonViewController::customErrorViewAction(const VDCheckoutCommonError& error,
-                                                                             std::function<void()> action) {
+                                                                              std::function<void()> action) {
   return VDErrorHandler::showFullScreenMessageWithTitleWithSubtitleActionBlock(
       error.userTitle.value_or(""), error.userDescription.value_or(""), std::move(action));
 }
 
 Ref<VDSnackbar> VDCheckoutCommonViewController::snackBarAction(const VDCheckoutCommonError& error,
-                                                              std::function<void()> action) {
+                                                               std::function<void()> action) {
   return VDErrorHandler::showSnackbarMessageWithErrorActionBlock(error.error, std::move(action));
 }
 
 Ref<VDSnackbar> VDCheckoutCommonViewController::customSnackBarAction(const VDCheckoutCommonError& error,
-                                                                    std::function<void()> action) {
+                                                                     std::function<void()> action) {
   return VDSnackbar::showWithTitleActionTitleActionBlockTypeDuration(
       error.userTitle.value_or(""), VDErrorStringProvider::localizedString(kVDErrorRetryButtonTitleKey),
       std::move(action), VDSnackbarType::errorType(), kCustomSnackbarDuration);

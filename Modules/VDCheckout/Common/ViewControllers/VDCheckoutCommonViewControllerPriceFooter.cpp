@@ -27,13 +27,13 @@ AttributedText formatted(const Decimal& amount, const std::optional<std::string>
 
 }  // namespace
 
-AttributedText VDCheckoutCommonViewController::attributedPriceStringCurrency(const Decimal& amount,
-                                                                            const std::optional<std::string>& currency) {
+AttributedText VDCheckoutCommonViewController::attributedPriceStringCurrency(
+    const Decimal& amount, const std::optional<std::string>& currency) {
   return formatted(amount, currency, priceFont_);
 }
 
 AttributedText VDCheckoutCommonViewController::attributedOldPriceCurrency(const Decimal& amount,
-                                                                         const std::optional<std::string>& currency) {
+                                                                          const std::optional<std::string>& currency) {
   AttributedText text = formatted(amount, currency, oldPriceFont_);
   for (auto& run : text) run.strikethrough = true;
   return text;
@@ -47,13 +47,15 @@ AttributedText VDCheckoutCommonViewController::attributedDiscountAmountStringCur
   return text;
 }
 
-void VDCheckoutCommonViewController::loadPriceFooterWithTextPriceOriginalPriceCurrencyCouponAmountDiscountTitleEnableCouponLoad(
-    const std::string& text, const Decimal& price, const Decimal& originalPrice,
-    const std::optional<std::string>& currency, const std::optional<Decimal>& couponAmount,
-    const std::optional<std::string>& discountTitle, bool enableCouponLoad, std::function<void()> couponLoadActionBlock) {
+void VDCheckoutCommonViewController::
+    loadPriceFooterWithTextPriceOriginalPriceCurrencyCouponAmountDiscountTitleEnableCouponLoad(
+        const std::string& text, const Decimal& price, const Decimal& originalPrice,
+        const std::optional<std::string>& currency, const std::optional<Decimal>& couponAmount,
+        const std::optional<std::string>& discountTitle, bool enableCouponLoad,
+        std::function<void()> couponLoadActionBlock) {
   if (footer_) footer_->removeFromSuperview();
   footer_ = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonPriceFooterView>(
-      VDCheckoutCommonPriceFooterView::staticClassName(), self<platform::Object>());
+      VDCheckoutCommonPriceFooterView::staticClassName());
   if (!footer_) return;
   view()->addSubview(footer_);
   footer_->enableCouponLoad = enableCouponLoad;
@@ -86,7 +88,7 @@ void VDCheckoutCommonViewController::loadPriceFooterWithTextPriceCurrencyCouponA
     const std::string& text, const Decimal& price, const std::optional<std::string>& currency,
     const std::optional<Decimal>& couponAmount, const std::optional<std::string>& discountTitle) {
   loadPriceFooterWithTextPriceCurrencyCouponAmountDiscountTitleEnableCouponLoad(text, price, currency, couponAmount,
-                                                                               discountTitle, false, nullptr);
+                                                                                discountTitle, false, nullptr);
 }
 
 void VDCheckoutCommonViewController::addConstraintsToFooter() {

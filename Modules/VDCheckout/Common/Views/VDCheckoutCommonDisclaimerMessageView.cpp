@@ -35,9 +35,10 @@ void layOutAround(const Ref<View>& view) {
 
 }  // namespace
 
-Ref<VDCheckoutCommonDisclaimerMessageView> VDCheckoutCommonDisclaimerMessageView::newDisclaimerMessageViewWithMessageType(
-    const std::string& message, int64_t type) {
-  auto band = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonDisclaimerMessageView>(staticClassName(), nullptr);
+Ref<VDCheckoutCommonDisclaimerMessageView>
+VDCheckoutCommonDisclaimerMessageView::newDisclaimerMessageViewWithMessageType(const std::string& message,
+                                                                               int64_t type) {
+  auto band = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonDisclaimerMessageView>(staticClassName());
   if (!band) return nullptr;
   band->viewStyleWithType(type);
   band->vd_disclaimerMessageUpdateMessageContentHeight(message, nullptr);
@@ -69,9 +70,9 @@ double VDCheckoutCommonDisclaimerMessageView::fittingHeight() const {
   auto image = disclaimerImage.lock();
   double iconWidth = image ? image->frame().width() : 0;
   double textWidth = frame().width() - kHorizontalRoom - iconWidth;
-  double textHeight = label ? vd_stringGetHeightWithFont(label->text(), label->font(),
-                                                         {textWidth, std::numeric_limits<double>::max()})
-                            : 0;
+  double textHeight =
+      label ? vd_stringGetHeightWithFont(label->text(), label->font(), {textWidth, std::numeric_limits<double>::max()})
+            : 0;
   return kVerticalRoom + textHeight;
 }
 
@@ -157,17 +158,18 @@ void VDCheckoutCommonDisclaimerMessageView::vd_disclaimerMessageUpdateMessageAni
     if (auto label = band->disclaimerMessage.lock()) label->setAlpha(alpha);
     if (auto image = band->disclaimerImage.lock()) image->setAlpha(alpha);
   };
-  animate(kAnimationTimeConstant / 2, [fade] { fade(0); },
-          [weak, fade, message, height](bool) {
-            auto band = weak.lock();
-            if (!band) return;
-            layOutAround(band);
-            band->animate(kAnimationTimeConstant / 2, [weak, fade, message, height] {
-              fade(1);
-              auto inner = weak.lock();
-              if (!inner) return;
-              inner->vd_disclaimerMessageUpdateMessageContentHeight(message, height);
-              layOutAround(inner);
-            });
-          });
+  animate(
+      kAnimationTimeConstant / 2, [fade] { fade(0); },
+      [weak, fade, message, height](bool) {
+        auto band = weak.lock();
+        if (!band) return;
+        layOutAround(band);
+        band->animate(kAnimationTimeConstant / 2, [weak, fade, message, height] {
+          fade(1);
+          auto inner = weak.lock();
+          if (!inner) return;
+          inner->vd_disclaimerMessageUpdateMessageContentHeight(message, height);
+          layOutAround(inner);
+        });
+      });
 }

@@ -16,9 +16,10 @@ constexpr double kOverlayAlpha = 0.7;
 
 }  // namespace
 
-Ref<VDCheckoutCommonGenericLoadingView> VDCheckoutCommonGenericLoadingView::viewWithOwner(const Ref<platform::Object>& owner) {
+Ref<VDCheckoutCommonGenericLoadingView> VDCheckoutCommonGenericLoadingView::viewWithOwner(
+    const Ref<platform::Object>& owner) {
   auto view = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericLoadingView>(
-      VDCheckoutCommonGenericLoadingView::staticClassName(), owner);
+      VDCheckoutCommonGenericLoadingView::staticClassName());
   if (view) view->setBackgroundColor(platform::Color::white().withAlpha(kOverlayAlpha));
   return view;
 }
@@ -40,7 +41,8 @@ void VDCheckoutCommonGenericLoadingView::hideLoadingView() {
 VDCheckoutCommonGenericLoadingViewHandler::VDCheckoutCommonGenericLoadingViewHandler()
     : genericLoadingView_(VDCheckoutCommonGenericLoadingView::viewWithOwner(nullptr)) {}
 
-void VDCheckoutCommonGenericLoadingViewHandler::schedule(void (VDCheckoutCommonGenericLoadingViewHandler::*step)(uint64_t)) {
+void VDCheckoutCommonGenericLoadingViewHandler::schedule(
+    void (VDCheckoutCommonGenericLoadingViewHandler::*step)(uint64_t)) {
   auto weak = weakSelf<VDCheckoutCommonGenericLoadingViewHandler>();
   uint64_t generation = generation_;
   platform::MainLoop::main().post([weak, step, generation] {

@@ -14,11 +14,11 @@ VD_REGISTER_CLASS(VDCheckoutCommonGenericModalTableViewCell, TableViewCell);
 VD_REGISTER_CLASS(VDCheckoutCommonGenericHeaderModalView, View);
 
 Ref<VDCheckoutCommonGenericModalTableViewCell> VDCheckoutCommonGenericModalTableViewCell::generateView() {
-  return VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericModalTableViewCell>(staticClassName(), nullptr);
+  return VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericModalTableViewCell>(staticClassName());
 }
 
 void VDCheckoutCommonGenericModalTableViewCell::setupForTitleAndSubtitle(const std::string& title,
-                                                                        const std::optional<std::string>& subtitle) {
+                                                                         const std::optional<std::string>& subtitle) {
   auto titleLabel = titleView.lock();
   if (titleLabel) titleLabel->setText(title);
   if (auto label = subtitleView.lock()) label->setText(subtitle.value_or(""));
@@ -70,7 +70,7 @@ void VDCheckoutCommonGenericModalTableViewCell::layoutSubviews() {
 
 Ref<VDCheckoutCommonGenericHeaderModalView> VDCheckoutCommonGenericHeaderModalView::viewWithOwnerModel(
     const Ref<platform::Object>& owner, const VDCheckoutCommonGenericHeaderModalViewModel& model) {
-  auto header = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericHeaderModalView>(staticClassName(), owner);
+  auto header = VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonGenericHeaderModalView>(staticClassName());
   if (header) header->setUpWithModel(model);
   return header;
 }

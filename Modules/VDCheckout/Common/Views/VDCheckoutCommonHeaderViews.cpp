@@ -36,7 +36,8 @@ void VDCheckoutCommonLocatedHeaderView::layoutView() {
     if (auto height = titleHeightConstraint.lock()) height->setConstant(0);
   }
   setLabelTexts();
-  if (locationValueFontSize && value) value->setFont(vd_lightSystemFontOfSize(static_cast<int>(*locationValueFontSize)));
+  if (locationValueFontSize && value)
+    value->setFont(vd_lightSystemFontOfSize(static_cast<int>(*locationValueFontSize)));
   if (locationSubtitleFontSize && zipCode) {
     zipCode->setFont(vd_lightSystemFontOfSize(static_cast<int>(*locationSubtitleFontSize)));
   }
@@ -73,8 +74,9 @@ void VDCheckoutCommonCenterTitleView::hideSeparator() {
   if (auto line = separatorLine.lock()) line->setHidden(true);
 }
 
-Ref<VDCheckoutCommonTitleHeaderView> VDCheckoutCommonTitleHeaderView::regionSelectorHeaderView(const std::string& className) {
-  return VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonTitleHeaderView>(className, nullptr);
+Ref<VDCheckoutCommonTitleHeaderView> VDCheckoutCommonTitleHeaderView::regionSelectorHeaderView(
+    const std::string& className) {
+  return VDCheckoutLayouts::firstTopLevelView<VDCheckoutCommonTitleHeaderView>(className);
 }
 
 void VDCheckoutCommonTitleHeaderView::layoutView() {

@@ -2,6 +2,7 @@
 
 #include "KeltoSDK/LibraryComponents/Testing/VDTestHelper.h"
 #include "UI/Gestures/TapGestureRecognizer.h"
+#include "UI/Layers/Layer.h"
 #include "VDUI/Extensions/VDColorExtensions.h"
 #include "VDUI/Extensions/VDFontExtensions.h"
 
@@ -51,6 +52,12 @@ void VDCheckoutCommonPriceFooterView::layoutFooter() {
   if (enableCouponLoad) makeDiscountTitleLabelClickable();
   if (discountTitle) VDTestHelper::setAccessibilityIdForView("discount_link", discountTitle);
   setClipsToBounds(false);
+  const auto& shadow = layer();
+  shadow->setMasksToBounds(false);
+  shadow->setShadowOffset({0, 0});
+  shadow->setShadowRadius(kShadowRadius);
+  shadow->setShadowColor(platform::Color::black());
+  shadow->setShadowOpacity(kShadowOpacity);
 }
 
 void VDCheckoutCommonPriceFooterView::makeDiscountTitleLabelClickable() {

@@ -3,7 +3,6 @@
 #include "UI/Text/Utf8.h"
 
 VD_REGISTER_CLASS(VDCheckoutCommonTextField, TextField);
-VD_REGISTER_CLASS(VDCheckoutCommonPickerWithIdentifier, PickerView);
 
 bool VDCheckoutCommonTextField::canPerformAction(platform::EditAction action) const {
   return canPerformActions_ && TextField::canPerformAction(action);

@@ -4,34 +4,12 @@
 #include <cmath>
 
 #include "UI/Views/LayoutConstraint.h"
+#include "VDCheckout/Common/Utils/VDCheckoutViewLayout.h"
 
-using platform::LayoutAttribute;
-using platform::LayoutConstraint;
-using platform::LayoutRelation;
 using platform::Ref;
 using platform::View;
 
 VD_REGISTER_CLASS(VDCheckoutCommonTitleBarView, View);
-VD_REGISTER_CLASS(VDCheckoutCommonParallaxedView, View);
-
-namespace {
-
-constexpr double kParallaxFactor = 0.5;
-
-// "H:|-0-[view]-0-|" in `owner`, and the vertical edges: top + `top`, bottom 0 (or a fixed height).
-void pinSides(const Ref<View>& owner, const Ref<View>& view) {
-  owner->addConstraint(LayoutConstraint::make(view, LayoutAttribute::Leading, LayoutRelation::Equal, owner,
-                                              LayoutAttribute::Leading, 1, 0));
-  owner->addConstraint(LayoutConstraint::make(owner, LayoutAttribute::Trailing, LayoutRelation::Equal, view,
-                                              LayoutAttribute::Trailing, 1, 0));
-}
-
-void pinTop(const Ref<View>& owner, const Ref<View>& view, double space) {
-  owner->addConstraint(LayoutConstraint::make(view, LayoutAttribute::Top, LayoutRelation::Equal, owner,
-                                              LayoutAttribute::Top, 1, space));
-}
-
-}  // namespace
 
 Ref<VDCheckoutCommonTitleBarView> VDCheckoutCommonTitleBarView::initWithSuperview(
     const Ref<View>& superview, const VDCheckoutCommonTitleBarProperties& properties, double startValue,
@@ -50,15 +28,15 @@ Ref<VDCheckoutCommonTitleBarView> VDCheckoutCommonTitleBarView::initWithSupervie
   double offset = properties.textOffsetY.value_or(0);
   if (superview) {
     superview->addSubview(bar);
-    pinTop(superview, bar, 0);
-    superview->addConstraint(LayoutConstraint::makeConstant(bar, LayoutAttribute::Height, height));
-    pinSides(superview, bar);
+    const platform::LayoutViews views = {{"titleBarView", bar}};
+    vd_addConstraintsWithVisualFormat(superview, "V:|-0-[titleBarView(titileBarHeight)]", {{"titileBarHeight", height}},
+                                      views);
+    vd_addConstraintsWithVisualFormat(superview, "H:|-0-[titleBarView]-0-|", {}, views);
     bar->setFrame({0, 0, superview->bounds().width(), height});
   }
-  pinTop(bar, label, offset);
-  bar->addConstraint(LayoutConstraint::make(bar, LayoutAttribute::Bottom, LayoutRelation::Equal, label,
-                                            LayoutAttribute::Bottom, 1, 0));
-  pinSides(bar, label);
+  const platform::LayoutViews labelViews = {{"titleLabelView", label}};
+  vd_addConstraintsWithVisualFormat(bar, "V:|-textOffsetY-[titleLabelView]-0-|", {{"textOffsetY", offset}}, labelViews);
+  vd_addConstraintsWithVisualFormat(bar, "H:|-0-[titleLabelView]-0-|", {}, labelViews);
   label->setFrame({0, offset, bar->bounds().width(), std::max(0.0, height - offset)});
   bar->startValue_ = startValue;
   bar->endValue_ = endValue;
@@ -81,24 +59,3 @@ void VDCheckoutCommonTitleBarView::setVisibilityForValue(double value) {
 }
 
 void VDCheckoutCommonTitleBarView::setText(const std::string& text) { titleLabel_->setText(text); }
-
-Ref<VDCheckoutCommonParallaxedView> VDCheckoutCommonParallaxedView::initWithFrame(const platform::Rect& frame) {
-  auto parallax = std::make_shared<VDCheckoutCommonParallaxedView>();
-  parallax->setFrame(frame);
-  parallax->setClipsToBounds(true);
-  auto container = std::make_shared<View>(platform::Rect{0, 0, frame.width(), frame.height()});
-  parallax->subviewsContainer_ = container;
-  parallax->addSubview(container);
-  parallax->addConstraint(LayoutConstraint::makeConstant(container, LayoutAttribute::Height, frame.height()));
-  pinSides(parallax, container);
-  return parallax;
-}
-
-void VDCheckoutCommonParallaxedView::addParallaxedSubview(const Ref<View>& view) { subviewsContainer_->addSubview(view); }
-
-void VDCheckoutCommonParallaxedView::updateForPosition(double position) {
-  double offset = std::clamp((position - startPosition_) * kParallaxFactor, 0.0, subviewsContainer_->frame().height());
-  auto frame = subviewsContainer_->frame();
-  frame.origin.y = offset;
-  subviewsContainer_->setFrame(frame);
-}

@@ -1,7 +1,6 @@
 #pragma once
 // A bar pinned to the top of a scrolling screen that fades in as the content scrolls up (the purchase result
-// screen), and a clipping frame whose content moves at half the scroll speed. Both are built in code. Main
-// loop only.
+// screen). Built in code. Main loop only.
 //
 //   auto bar = VDCheckoutCommonTitleBarView::initWithSuperview(screenView, {{"text", "Done"}, {"height", 84}}, 0, 84);
 //   bar->setVisibilityForValue(table->contentOffset().y);  // on every scroll
@@ -14,12 +13,12 @@
 
 // What the bar is made with (keys of the system's properties dictionary; absent values as noted).
 struct VDCheckoutCommonTitleBarProperties {
-  std::optional<std::string> text{};              // "text": no title
+  std::optional<std::string> text{};                 // "text": no title
   std::optional<platform::Color> backgroundColor{};  // "backgroundColor": none
-  std::optional<platform::Color> textColor{};     // "textColor": the label's default
-  std::optional<platform::Font> textFont{};       // "textFont": the label's default
-  std::optional<double> height{};                 // "height": 85
-  std::optional<double> textOffsetY{};            // "textOffsetY": 0
+  std::optional<platform::Color> textColor{};        // "textColor": the label's default
+  std::optional<platform::Font> textFont{};          // "textFont": the label's default
+  std::optional<double> height{};                    // "height": 85
+  std::optional<double> textOffsetY{};               // "textOffsetY": 0
 };
 
 class VDCheckoutCommonTitleBarView : public platform::View {
@@ -31,9 +30,9 @@ class VDCheckoutCommonTitleBarView : public platform::View {
   // Adds itself, fully transparent, at the top of `superview`: "V:|-0-[titleBarView(titileBarHeight)]" and
   // "H:|-0-[titleBarView]-0-|" on the superview, "V:|-textOffsetY-[titleLabelView]-0-|" and
   // "H:|-0-[titleLabelView]-0-|" on the bar.
-  static platform::Ref<VDCheckoutCommonTitleBarView> initWithSuperview(const platform::Ref<platform::View>& superview,
-                                                                       const VDCheckoutCommonTitleBarProperties& properties,
-                                                                       double startValue, double endValue);
+  static platform::Ref<VDCheckoutCommonTitleBarView> initWithSuperview(
+      const platform::Ref<platform::View>& superview, const VDCheckoutCommonTitleBarProperties& properties,
+      double startValue, double endValue);
 
   // Alpha from the scroll value: 0 up to the start value, rising linearly to 1 at the end value (distances
   // in whole points); the title shows only at alpha 1.
@@ -48,25 +47,4 @@ class VDCheckoutCommonTitleBarView : public platform::View {
   platform::Ref<platform::Label> titleLabel_ = std::make_shared<platform::Label>();
   double startValue_ = 0;
   double endValue_ = 0;
-};
-
-class VDCheckoutCommonParallaxedView : public platform::View {
-  VD_OBJECT(VDCheckoutCommonParallaxedView)
-
- public:
-  // Clips; its container fills it (height fixed to the frame's, sides pinned, vertical position free).
-  static platform::Ref<VDCheckoutCommonParallaxedView> initWithFrame(const platform::Rect& frame);
-
-  // Views go into the container, not into the frame itself.
-  void addParallaxedSubview(const platform::Ref<platform::View>& view);
-  void setStartPosition(double position) { startPosition_ = position; }
-  double startPosition() const { return startPosition_; }
-  // The container's y: (position − start) × 0.5, at least 0 and at most the container's height.
-  void updateForPosition(double position);
-
-  const platform::Ref<platform::View>& subviewsContainer() const { return subviewsContainer_; }
-
- private:
-  platform::Ref<platform::View> subviewsContainer_;
-  double startPosition_ = 0;
 };

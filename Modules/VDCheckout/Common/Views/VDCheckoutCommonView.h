@@ -7,6 +7,7 @@
 //   auto header = VDCheckoutCommonView::make<VDCheckoutCommonLocatedHeaderView>();
 
 #include "UI/Views/View.h"
+#include "UI/Views/ViewBuilders.h"
 
 class VDCheckoutCommonView : public platform::View {
   VD_OBJECT(VDCheckoutCommonView)
@@ -22,6 +23,8 @@ class VDCheckoutCommonView : public platform::View {
   }
 
   const platform::Ref<platform::View>& contentView() const { return contentView_; }
+  // Set by the content builder registered for the class (the layout's root view).
+  void setContentView(platform::Ref<platform::View> content) { contentView_ = std::move(content); }
   void loadViewsFromNib();
 
  private:

@@ -61,7 +61,8 @@ std::optional<VDCheckoutCommonRichTextValue> VDCheckoutCommonRichTextValue::crea
     const json::Value* value) {
   const json::Object* object = value ? value->if_object() : nullptr;
   if (!object) return std::nullopt;
-  return VDCheckoutCommonRichTextValue{textOf(vd_objectForKey(*object, "text")), textOf(vd_objectForKey(*object, "url"))};
+  return VDCheckoutCommonRichTextValue{textOf(vd_objectForKey(*object, "text")),
+                                       textOf(vd_objectForKey(*object, "url"))};
 }
 
 void VDCheckoutCommonRichTextURL::initWithDictionary(const json::Object& dictionary) {
