@@ -1,0 +1,4 @@
+#include "VDCheckout/Common/Model/Payment/VDCheckoutCommonPaymentOptionStandIns.h"
+
+VD_REGISTER_CLASS(VDCheckoutCommonPaymentOption, Object);
+VD_REGISTER_CLASS(VDCheckoutCommonBinHelper, Object);

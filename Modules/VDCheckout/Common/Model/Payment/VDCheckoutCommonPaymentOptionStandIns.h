@@ -1,0 +1,27 @@
+#pragma once
+// The least of the payment option records that the flow engine keeps before the payment selection screens
+// fill them in: an option row (its payment type) and a BIN helper (the payment method a card number
+// matched). Main loop.
+
+#include <optional>
+#include <string>
+
+#include "Foundation/Objects/Object.h"
+
+// One payment option row of the options answer.
+class VDCheckoutCommonPaymentOption : public platform::Object {
+  VD_OBJECT(VDCheckoutCommonPaymentOption)
+
+ public:
+  std::optional<std::string> type;
+
+  bool isAccountMoney() const { return type == "account_money"; }
+};
+
+// What the first digits of a card number matched.
+class VDCheckoutCommonBinHelper : public platform::Object {
+  VD_OBJECT(VDCheckoutCommonBinHelper)
+
+ public:
+  std::optional<std::string> paymentMethodId;
+};
