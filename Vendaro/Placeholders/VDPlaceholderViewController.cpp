@@ -4,15 +4,11 @@
 
 #include "UI/Controls/Label.h"
 #include "UI/Controls/StackView.h"
-#include "Vendaro/Placeholders/VDHomeViewController.h"
 #include "Vendaro/Placeholders/VDMyAccountViewController.h"
-#include "Vendaro/Placeholders/VDMyBookmarksViewController.h"
 #include "Vendaro/Placeholders/VDNotificationCenterViewController.h"
 #include "Vendaro/Placeholders/VDSellListFlowContainerViewController.h"
 
 VD_REGISTER_CLASS(VDPlaceholderViewController, VDViewController);
-VD_REGISTER_CLASS(VDHomeViewController, VDPlaceholderViewController);
-VD_REGISTER_CLASS(VDMyBookmarksViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDNotificationCenterViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMyAccountViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDSellListFlowContainerViewController, VDPlaceholderViewController);
@@ -51,8 +47,6 @@ void VDPlaceholderViewController::viewDidLoad() {
   root->addSubview(stack);
 }
 
-VDHomeViewController::VDHomeViewController() { setTitle("Home"); }
-VDMyBookmarksViewController::VDMyBookmarksViewController() { setTitle("Favourites"); }
 VDNotificationCenterViewController::VDNotificationCenterViewController() { setTitle("Notifications"); }
 VDMyAccountViewController::VDMyAccountViewController() { setTitle("My account"); }
 VDSellListFlowContainerViewController::VDSellListFlowContainerViewController() { setTitle("Sell"); }

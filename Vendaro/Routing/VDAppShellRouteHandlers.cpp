@@ -81,7 +81,10 @@ VDSalesRouteHandler::VDSalesRouteHandler() {
                          {"/:orderId", "VDMyOrdersProxyViewController"}});
 }
 
-VDHomeRouteHandler::VDHomeRouteHandler() { registerRoutes(*this, {{"/", "VDHomeViewController"}}); }
+// "/navigation": the history of visited items, which the home module offers by link only.
+VDHomeRouteHandler::VDHomeRouteHandler() {
+  registerRoutes(*this, {{"/", "VDHomeViewController"}, {"/navigation", "VDHomeNavigationHistoryViewController"}});
+}
 
 VDHelpRouteHandler::VDHelpRouteHandler() { registerRoutes(*this, {{"/", "VDCXPortalViewController"}}); }
 

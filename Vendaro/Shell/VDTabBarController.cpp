@@ -3,13 +3,12 @@
 #include <map>
 
 #include "Foundation/Bundles/Bundle.h"
+#include "Foundation/Errors/Log.h"
 #include "Foundation/Notifications/NotificationCenter.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 #include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
 #include "UI/Application/Application.h"
-#include "Vendaro/Placeholders/VDHomeViewController.h"
 #include "Vendaro/Placeholders/VDMyAccountViewController.h"
-#include "Vendaro/Placeholders/VDMyBookmarksViewController.h"
 #include "Vendaro/Placeholders/VDNotificationCenterViewController.h"
 #include "Vendaro/Placeholders/VDSellListFlowContainerViewController.h"
 #include "Vendaro/Services/VDNavigationTracker.h"
@@ -39,6 +38,13 @@ Ref<ViewController> topOf(const Ref<ViewController>& screen) {
   return screen;
 }
 
+// A tab root made by class name; a plain screen when the class is not linked in.
+Ref<ViewController> rootNamed(const std::string& className) {
+  if (auto root = std::dynamic_pointer_cast<ViewController>(platform::Class::create(className))) return root;
+  platform::log::warning("VDTabBarController", "No tab root class " + className + "; a plain screen stands in.");
+  return std::make_shared<ViewController>();
+}
+
 Ref<ViewController> rootOf(const Ref<ViewController>& screen) {
   auto navigation = std::dynamic_pointer_cast<NavigationController>(screen);
   if (!navigation || navigation->viewControllers().empty()) return nullptr;
@@ -51,8 +57,8 @@ Ref<VDTabBarController> VDTabBarController::tabBarController() {
   auto controller = std::make_shared<VDTabBarController>();
   controller->initialize();
 
-  auto home = std::make_shared<VDHomeViewController>();
-  auto favourites = std::make_shared<VDMyBookmarksViewController>();
+  auto home = rootNamed(kVDTabBarHomeRootClassName);
+  auto favourites = rootNamed(kVDTabBarFavoritesRootClassName);
   Ref<ViewController> sell;
   if (auto url = platform::Url::parse(kVDTabBarSellRootURL))
     sell = VDRouter::router()->viewControllerForURLIsPublic(*url, false);
@@ -155,7 +161,7 @@ void VDTabBarController::loadingMessage(bool show) {
   navigation->popToRootViewController(false);
   auto root = rootOf(navigation);
   // Only the home screen itself carries the overlay, not a screen of another class in its place.
-  if (!root || root->className() != VDHomeViewController::staticClassName()) return;
+  if (!root || root->className() != kVDTabBarHomeRootClassName) return;
   if (show)
     vd_showCommonLoadingMessage(root);
   else

@@ -30,6 +30,10 @@ inline const std::string kTabBarMyAccountTrackLabel = "MY_ACCOUNT";
 
 // The link whose screen is the sell tab's root.
 inline const std::string kVDTabBarSellRootURL = "kelto://sell/goal/list?source=tabbar";
+// The roots of the home and favourites tabs live in their modules, which build on this library: the tab bar
+// makes them by class name through the class registry. A class that is not linked in gives a plain screen.
+inline const std::string kVDTabBarHomeRootClassName = "VDHomeViewController";
+inline const std::string kVDTabBarFavoritesRootClassName = "VDMyBookmarksViewController";
 
 class VDTabBarController : public platform::TabBarController, public platform::TabBarControllerDelegate {
   VD_OBJECT(VDTabBarController)

@@ -39,13 +39,18 @@ VD_REGISTER_ROUTE_HANDLER(NavigationTestHandler, "seller_questions");
 class NavigationTasks : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Links are routed once a site is chosen; with one, the home tab also skips the first-launch onboarding.
+    VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDA");
     auto app = platform::Application::shared();
     ASSERT_TRUE(app->launch(VendaroAppDelegate::staticClassName(), {}));
     platform::MainLoop::main().runUntilIdle();
     tabs_ = std::dynamic_pointer_cast<VendaroAppDelegate>(app->delegate())->tabBarController();
     ASSERT_TRUE(tabs_);
-    // Links are routed once a site is chosen.
-    VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDA");
+    // A launch with a site asks for push permission first; the tasks start from the bare tabs.
+    if (tabs_->presentedViewController()) {
+      tabs_->dismissViewController(false);
+      platform::MainLoop::main().runUntilIdle();
+    }
   }
 
   bool open(const std::string& link, const Ref<ViewController>& pusher = nullptr, bool animated = false) {
@@ -159,7 +164,7 @@ TEST_F(NavigationTasks, APusherGetsTheScreenAndTheTabStays) {
 
 TEST_F(NavigationTasks, LinksThatNoRouteServesShowNothingAndComplete) {
   for (const char* link :
-       {"kelto://item?id=", "kelto://cart", "kelto://suggested_discounts", "kelto://buyer_questions"}) {
+       {"kelto://item?id=", "kelto://suggested_discounts", "kelto://buyer_questions"}) {
     ASSERT_TRUE(open(link)) << link;
     EXPECT_EQ(tabs_->selectedIndex(), 0) << link;
     EXPECT_EQ(stack(0)->viewControllers().size(), 1u) << link;

@@ -35,6 +35,7 @@ TEST(RoutingShellRouteHandlers, EveryRowReachesItsScreen) {
       {"kelto://sales/7/shipments/8", "VDMyOrdersProxyViewController", {{"orderId", "7"}, {"shipmentId", "8"}}},
       {"kelto://sales/7", "VDMyOrdersProxyViewController", {{"orderId", "7"}}},
       {"kelto://home", "VDHomeViewController", {}},
+      {"kelto://home/navigation", "VDHomeNavigationHistoryViewController", {}},
       {"kelto://help?url=https%3A%2F%2Fwww.vendaro.com.ar%2Fhelp", "VDCXPortalViewController", {}},
       {"kelto://help", "VDCXPortalViewController", {}},
       {"kelto://purchases/7/feedback", "VDMyOrdersFeedbackPurchaseViewController", {{"orderId", "7"}}},
@@ -87,7 +88,7 @@ TEST(RoutingShellRouteHandlers, QueryReachesTheScreenAndUnknownPathsGetNothing) 
   for (const char* link : {"kelto://notifications", "kelto://settings/x", "kelto://denounce", "kelto://mediations/x"}) {
     EXPECT_FALSE(router->viewControllerForURLIsPublic(platform::Url::parse(link), false)) << link;
   }
-  // Thirteen hosts, twenty-three routes.
+  // Thirteen hosts, twenty-four routes.
   size_t routes = 0;
   for (const char* host :
        {"reputation", "notifications", "denounce", "mediations", "generic_landing", "notifications_settings",
@@ -96,7 +97,7 @@ TEST(RoutingShellRouteHandlers, QueryReachesTheScreenAndUnknownPathsGetNothing) 
     ASSERT_TRUE(handler) << host;
     routes += handler->routes().size();
   }
-  EXPECT_EQ(routes, 23u);
+  EXPECT_EQ(routes, 24u);
 }
 
 }  // namespace

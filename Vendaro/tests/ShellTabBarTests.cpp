@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Foundation/Notifications/NotificationCenter.h"
+#include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
 #include "Testing/Fixture.h"
 #include "UI/Testing/UIDriver.h"
-#include "Vendaro/Placeholders/VDHomeViewController.h"
+#include "VDHome/VDHomeViewController.h"
 #include "Vendaro/Placeholders/VDMyAccountViewController.h"
-#include "Vendaro/Placeholders/VDMyBookmarksViewController.h"
 #include "Vendaro/Placeholders/VDNotificationCenterViewController.h"
 #include "Vendaro/Placeholders/VDSellListFlowContainerViewController.h"
 #include "Vendaro/Shell/VDTabBarController.h"
@@ -29,6 +29,8 @@ class KeepingHome : public VDHomeViewController {
 class ShellTabBar : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A stored site: the home root skips the first-launch onboarding.
+    VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDA");
     tabBar = VDTabBarController::tabBarController();
     tabBar->setTabTracker([this](const std::string& label) { tracked.push_back(label); });
     driver.emplace(platform::testing::UIDriver::forRoot(tabBar));
@@ -133,8 +135,8 @@ TEST_F(ShellTabBar, CountryChangedPopsEveryStackAndRefreshesTheRootsThatCan) {
   auto root = [&](int i) {
     return std::dynamic_pointer_cast<VDPlaceholderViewController>(stack(i)->viewControllers().front());
   };
-  EXPECT_EQ(root(0)->refreshCount(), 0);  // home does not adopt the refresh protocol
-  for (int i = 1; i < 5; ++i) EXPECT_EQ(root(i)->refreshCount(), 1) << i;
+  // The home and favourites roots are the real screens; the other three stand in and count refreshes.
+  for (int i = 2; i < 5; ++i) EXPECT_EQ(root(i)->refreshCount(), 1) << i;
 }
 
 TEST_F(ShellTabBar, SellContainerIsThePresentedOneWhenMyAccountRunsTheFlow) {
@@ -167,13 +169,13 @@ TEST(ShellTabBarLabels, TrackLabelsByIndex) {
 namespace {
 
 TEST(ShellPlaceholder, ShowsTheLinkAndParametersItWasOpenedWith) {
-  auto screen = std::make_shared<VDHomeViewController>();
-  screen->initWithDictionary(platform::json::Object{{"url", "kelto://home?x=1"},
+  auto screen = std::make_shared<VDMyAccountViewController>();
+  screen->initWithDictionary(platform::json::Object{{"url", "kelto://my_account?x=1"},
                                                     {"params", platform::json::Object{}},
                                                     {"query", platform::json::Object{{"x", "1"}}}});
   auto driver = platform::testing::UIDriver::forRoot(screen);
-  EXPECT_TRUE(driver.showsText("VDHomeViewController"));
-  EXPECT_TRUE(driver.showsText("url: kelto://home?x=1"));
+  EXPECT_TRUE(driver.showsText("VDMyAccountViewController"));
+  EXPECT_TRUE(driver.showsText("url: kelto://my_account?x=1"));
   EXPECT_TRUE(driver.showsText(R"(query: {"x":"1"})"));
   EXPECT_EQ(driver.screenText().find("params:"), std::string::npos);  // empty parameters are left out
 }

@@ -10,6 +10,7 @@
 #include "UI/Text/TextMeasurement.h"
 #include "UI/Views/Window.h"
 #include "VDCommons/Extensions/VDApplicationExtensions.h"
+#include "VDCommons/Extensions/VDDecimalExtensions.h"
 #include "VDCommons/Extensions/VDBundleExtensions.h"
 #include "VDCommons/Extensions/VDCollectionExtensions.h"
 #include "VDCommons/Extensions/VDDeviceExtensions.h"
@@ -233,4 +234,11 @@ TEST(VDApplicationExtensions, TopViewControllerFollowsTheKeyWindow) {
   window->makeKeyAndVisible();
   navigation->pushViewController(pushed, false);
   EXPECT_EQ(vd_topViewController(*application), pushed);
+}
+
+TEST(VDDecimalExtensions, NumbersAreExactAndOtherKindsAreNothing) {
+  auto dictionary = platform::json::parse(R"({"a": 10, "b": 0.1, "c": "12", "d": null, "e": true})").value();
+  EXPECT_EQ(vd_decimalForKey(dictionary, "a")->toString(), "10");
+  EXPECT_EQ(vd_decimalForKey(dictionary, "b")->toString(), "0.1");
+  for (const char* key : {"c", "d", "e", "missing"}) EXPECT_FALSE(vd_decimalForKey(dictionary, key)) << key;
 }

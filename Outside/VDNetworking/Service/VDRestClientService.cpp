@@ -28,15 +28,24 @@ void VDRestClientService::operationDidSucceed(const platform::Ref<VDNetworkingOp
     }
     onMainLoop([self, result = std::move(result)] {
       if (!self->claimOutcome()) return;  // cancelled meanwhile
-      self->onServiceSuccessParseFinished(result);
+      if (!self->isInvalidated()) self->onServiceSuccessParseFinished(result);
       self->finish();
     });
   });
 }
 
-void VDRestClientService::operationDidFail(const VDNetworkingOperationError& error) { onServiceFinishWithError(error); }
+void VDRestClientService::operationDidFail(const VDNetworkingOperationError& error) {
+  if (!isInvalidated()) onServiceFinishWithError(error);
+}
 
-void VDRestClientService::operationWasCancelled(const VDNetworkingOperationError& error) { onServiceCanceled(error); }
+void VDRestClientService::operationWasCancelled(const VDNetworkingOperationError& error) {
+  if (!isInvalidated()) onServiceCanceled(error);
+}
+
+void VDRestClientService::invalidate() {
+  invalidated_ = true;
+  cancel();
+}
 
 // The completion is taken by value so that overrides may keep it for later.
 void VDRestClientService::parseWithVDResponseWithCompletionBlock(

@@ -12,6 +12,8 @@
 //   cancel    onServiceCanceled(error): code -999 after cancel(), -803 when the user cancelled the login the
 //             request waited for.
 // A cancel() that comes after the answer but before the completion wins: the late completion is ignored.
+// invalidate() stops the request like cancel(), and no hook runs after it, not even the cancel hook: for a
+// caller that has gone on to something else and wants no answer at all.
 //
 // Authentication modes (VDRestClientAuthenticationMode.h): with mode 1 and nobody signed in the service posts
 // VDRestClientNeedsLoginNotification (once for all services waiting at the same time) and waits, unsent: the
@@ -21,6 +23,7 @@
 // any top-level value allowed) or an empty std::any when the body is empty or not JSON.
 
 #include <any>
+#include <atomic>
 #include <functional>
 
 #include "VDNetworking/Operations/VDNetworkingConfiguration.h"
@@ -38,6 +41,10 @@ class VDRestClientService : public VDNetworkingOperation {
   platform::Ref<VDNetworkingConfiguration> config() const { return networkingConfig(); }
   void setConfig(platform::Ref<VDNetworkingConfiguration> config) { setNetworkingConfig(std::move(config)); }
 
+  // Stops the request; no hook runs after this call. Safe from any thread.
+  void invalidate();
+  bool isInvalidated() const { return invalidated_.load(); }
+
   // ---- Hooks, all called on the main loop ----
   virtual void parseWithVDResponseWithCompletionBlock(const platform::Ref<VDNetworkingOperationResponse>& response,
                                                       VDRestClientServiceCompletionBlock completion);
@@ -50,4 +57,7 @@ class VDRestClientService : public VDNetworkingOperation {
   void operationDidSucceed(const platform::Ref<VDNetworkingOperationResponse>& response) override;
   void operationDidFail(const VDNetworkingOperationError& error) override;
   void operationWasCancelled(const VDNetworkingOperationError& error) override;
+
+ private:
+  std::atomic<bool> invalidated_{false};
 };

@@ -280,6 +280,20 @@ TEST_F(RestClientServiceTest, CancelEndsTheServiceOnceWhereverItIs) {
   EXPECT_EQ(waiting->hooks.size(), 1u);
 }
 
+TEST_F(RestClientServiceTest, InvalidateStopsTheServiceWithoutAnyHook) {
+  server.route("GET", "/slow", Answer::json("{}").withDelay(300));
+  server.route("GET", "/fast", Answer::json("{}"));
+  auto inFlight = enqueue("/slow");
+  auto answered = enqueue("/fast");
+  ASSERT_TRUE(server.waitForRequests(2));
+  inFlight->invalidate();
+  answered->invalidate();  // the answer may be in; its hooks still never run
+  EXPECT_TRUE(inFlight->isInvalidated());
+  ASSERT_TRUE(runUntil([] { return VDRestClientServiceManager::sharedInstance()->serviceCount() == 0; }));
+  EXPECT_TRUE(inFlight->hooks.empty());
+  EXPECT_TRUE(answered->hooks.empty());
+}
+
 TEST_F(RestClientServiceTest, CancelAllServicesAndCancelDuringTheParse) {
   server.route("GET", "/slow", Answer::json("{}").withDelay(300));
   auto a = enqueue("/slow");

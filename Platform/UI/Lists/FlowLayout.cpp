@@ -76,6 +76,8 @@ void FlowLayout::prepare(CollectionView& collection) {
   contentSize_ = vertical ? Size{crossExtent, main} : Size{main, crossExtent};
 }
 
+const std::vector<int>& FlowLayout::itemCounts(const CollectionView& collection) { return collection.counts_; }
+
 std::optional<Rect> FlowLayout::frameForItem(const IndexPath& p) const {
   if (p.section < 0 || static_cast<size_t>(p.section) >= items_.size()) return std::nullopt;
   auto& section = items_[static_cast<size_t>(p.section)];

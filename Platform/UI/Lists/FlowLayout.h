@@ -44,8 +44,9 @@ class FlowLayout : public Object {
   const Size& footerReferenceSize() const { return footerSize_; }
   void setFooterReferenceSize(const Size& size) { footerSize_ = size; }
 
-  // Computes every frame for `collection` (its counts, delegate and bounds).
-  void prepare(CollectionView& collection);
+  // Computes every frame for `collection` (its counts, delegate and bounds). Another layout (a subclass)
+  // replaces it and fills the same frames.
+  virtual void prepare(CollectionView& collection);
   Size contentSize() const { return contentSize_; }
   std::optional<Rect> frameForItem(const IndexPath& indexPath) const;
   // Empty rectangles when a section has no header (footer).
@@ -53,6 +54,15 @@ class FlowLayout : public Object {
   Rect footerFrame(int section) const;
   // Items whose frames meet `rect`, in order.
   std::vector<IndexPath> itemsIn(const Rect& rect) const;
+
+ protected:
+  // The item count of each section, as the collection last read them from its data source.
+  static const std::vector<int>& itemCounts(const CollectionView& collection);
+
+  std::vector<std::vector<Rect>> items_;
+  std::vector<Rect> headers_;
+  std::vector<Rect> footers_;
+  Size contentSize_;
 
  private:
   ScrollDirection scrollDirection_ = ScrollDirection::Vertical;
@@ -62,11 +72,6 @@ class FlowLayout : public Object {
   EdgeInsets sectionInset_;
   Size headerSize_;
   Size footerSize_;
-
-  std::vector<std::vector<Rect>> items_;
-  std::vector<Rect> headers_;
-  std::vector<Rect> footers_;
-  Size contentSize_;
 };
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 
+#include <algorithm>
+
 #include "Foundation/Errors/Log.h"
 #include "Foundation/Json/Json.h"
 #include "Foundation/Testing/Reset.h"
 #include "Foundation/Threads/DispatchQueue.h"
+#include "Foundation/Threads/MainLoop.h"
+#include "UI/Alerts/AlertController.h"
 
 VD_REGISTER_CLASS(VDAppRatingManager, Object);
 VD_REGISTER_CLASS(VDLoyalSummaryUserInfo, Object);
@@ -37,6 +41,23 @@ void VDAppRatingManager::synchronize() {
     if (auto status = platform::files::writeAtomically(path, bytes); !status)
       platform::log::error("VDAppRatingManager",
                            "The rating status could not be saved: " + status.error().localizedDescription());
+  });
+}
+
+void VDAppRatingManager::showPromptInViewController(const platform::Ref<platform::ViewController>& screen) {
+  auto manager = sharedInstance();
+  bool answered = std::find(manager->tracks_.begin(), manager->tracks_.end(), kVDAppRatingQuestionResponseReceived) !=
+                  manager->tracks_.end();
+  if (!screen || manager->prompted_ || !answered || !screen->isViewLoaded() || !screen->view()->window()) return;
+  manager->prompted_ = true;
+  platform::Weak<platform::ViewController> weak = screen;
+  platform::dispatchAsyncMain([weak] {
+    auto over = weak.lock();
+    if (!over) return;
+    auto prompt = platform::AlertController::make("¿Te gusta Vendaro?", "Calificá la app en la tienda.");
+    prompt->addAction(platform::AlertAction::make("Calificar", platform::AlertActionStyle::Default));
+    prompt->addAction(platform::AlertAction::make("Ahora no", platform::AlertActionStyle::Cancel));
+    over->presentViewController(prompt, true);
   });
 }
 

@@ -31,9 +31,16 @@ class VDAppRatingManager : public platform::Object {
   static void synchronize();
   static platform::files::Path statusStorePath();
 
+  // Shows the store's review prompt over `screen` when the rating rules allow it and the screen's view is in a
+  // window, and records that the user was asked. Until the rating rules land they allow one prompt, after a
+  // question the user had answered (kVDAppRatingQuestionResponseReceived), per run.
+  static void showPromptInViewController(const platform::Ref<platform::ViewController>& screen);
+  bool wasPrompted() const { return prompted_; }
+
  private:
   std::vector<std::string> tracks_;
   std::vector<platform::Date> dates_;
+  bool prompted_ = false;
 };
 
 // Whether a loyalty summary is stored (set by the loyalty programme when it saves one).

@@ -11,6 +11,7 @@ VD_REGISTER_CLASS(VDCheckoutViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDLoyaltyViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMyPurchasesViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMySalesViewController, VDPlaceholderViewController);
+VD_REGISTER_CLASS(VDFacebookRegisterViewController, VDPlaceholderViewController);
 
 VD_REGISTER_CLASS(VDVIPPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDVIPPlaceholderRouteHandler, "item");
@@ -24,6 +25,8 @@ VD_REGISTER_CLASS(VDMyPurchasesPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDMyPurchasesPlaceholderRouteHandler, "my_purchases");
 VD_REGISTER_CLASS(VDMySalesPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDMySalesPlaceholderRouteHandler, "my_sales");
+VD_REGISTER_CLASS(VDRegisterPlaceholderRouteHandler, VDRouteHandler);
+VD_REGISTER_ROUTE_HANDLER(VDRegisterPlaceholderRouteHandler, "register");
 
 VDVIPPlaceholderRouteHandler::VDVIPPlaceholderRouteHandler() {
   registerRoute(VDRoute::initWithPathViewController("/", "VDVIPViewController"));
@@ -35,6 +38,9 @@ VDCheckoutV2PlaceholderRouteHandler::VDCheckoutV2PlaceholderRouteHandler() {
   registerRoute(VDRoute::initWithPathViewController("/", "VDCheckoutViewController"));
   registerRoute(VDRoute::initWithPathViewController("/congrats", "VDCheckoutViewController"));
   registerRoute(VDRoute::initWithPathViewController("/:itemId", "VDCheckoutViewController"));
+}
+VDRegisterPlaceholderRouteHandler::VDRegisterPlaceholderRouteHandler() {
+  registerRoute(VDRoute::initWithPathViewController("/:regType", "VDFacebookRegisterViewController"));
 }
 VDLoyaltyPlaceholderRouteHandler::VDLoyaltyPlaceholderRouteHandler() {
   registerRoute(VDRoute::initWithPathViewController("/", "VDLoyaltyViewController"));
