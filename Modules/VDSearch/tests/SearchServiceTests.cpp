@@ -7,6 +7,7 @@
 #include "Foundation/Threads/MainLoop.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/Shipping/VDShippingDestination.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
+#include "SearchTestSupport.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 #include "VDNetworking/Service/VDRestClientServiceManager.h"
 #include "VDSearch/Commons/VDSearchSiteManager.h"
@@ -72,12 +73,7 @@ class SearchServiceTest : public ::testing::Test {
     EXPECT_TRUE(settle());
     return delegate;
   }
-  static bool settle() {
-    bool done = platform::MainLoop::main().runUntil(
-        [] { return VDRestClientServiceManager::sharedInstance()->serviceCount() == 0; }, 5);
-    platform::MainLoop::main().runUntilIdle();
-    return done;
-  }
+  static bool settle() { return searchtest::settle(); }
 
   testserver::TestServer server;
 };
