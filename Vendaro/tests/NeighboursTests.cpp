@@ -15,6 +15,7 @@
 #include "Vendaro/Neighbours/NotificationsConfig.h"
 #include "Vendaro/Neighbours/NotificationsManager.h"
 #include "Vendaro/Neighbours/VDFacebookHelper.h"
+#include "Vendaro/Networking/VDVendaroAPI.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Shell/VDTabBarItemBadge.h"
 #include "Vendaro/Shell/VendaroAppDelegate.h"
@@ -55,10 +56,13 @@ class Neighbours : public ::testing::Test {
     return badge->text;
   }
   size_t profileRequests() const { return server.requestCount("GET", kUserProfileSetupPath); }
-  // Runs the main loop until `count` profile requests were answered and handled.
+  // Runs the main loop until `count` profile requests were answered and handled (the legacy client holds
+  // a request until its answer has been handled).
   void settle(size_t count) {
-    ASSERT_TRUE(platform::MainLoop::main().runUntil([&] { return profileRequests() >= count; }, 5));
-    (void)platform::MainLoop::main().runUntil([] { return false; }, 0.2);  // a pause: nothing is awaited
+    ASSERT_TRUE(platform::MainLoop::main().runUntil(
+        [&] { return profileRequests() >= count && VDVendaroAPI::registeredCount() == 0; }, 5))
+        << profileRequests() << " of " << count << " requests";
+    platform::MainLoop::main().runUntilIdle();
   }
 
   testserver::TestServer server;
@@ -83,16 +87,18 @@ TEST_F(Neighbours, CountersFeedTheNotificationsTabAndTheIconBadge) {
   for (const char* body : {R"({"counters": {"news": "many"}})", R"({"counters": [4]})", R"(["news", 9])"}) {
     server.removeAllRoutes();
     server.route("GET", kUserProfileSetupPath, Answer::json(body));
+    const size_t before = profileRequests();  // read first: the request may arrive before settle() asks
     NotificationsManager::instance()->fetchCounters();
-    settle(profileRequests() + 1);
+    settle(before + 1);
     EXPECT_EQ(NotificationsConfig::instance()->unreadNewsCount(), 4u) << body;
     EXPECT_EQ(notificationsTabBadge(*delegate), "4") << body;
   }
 
   server.removeAllRoutes();
   server.route("GET", kUserProfileSetupPath, Answer::json(R"({"counters": {"news": 0}})"));
+  const size_t before = profileRequests();
   NotificationsManager::instance()->fetchCounters();
-  settle(profileRequests() + 1);
+  settle(before + 1);
   EXPECT_EQ(notificationsTabBadge(*delegate), std::nullopt);
   EXPECT_EQ(Application::shared()->applicationIconBadgeNumber(), 0);
 }
