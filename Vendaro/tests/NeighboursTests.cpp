@@ -15,6 +15,7 @@
 #include "Vendaro/Neighbours/NotificationsConfig.h"
 #include "Vendaro/Neighbours/NotificationsManager.h"
 #include "Vendaro/Neighbours/VDFacebookHelper.h"
+#include "Vendaro/Networking/VDVendaroAPI.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Shell/VDTabBarItemBadge.h"
 #include "Vendaro/Shell/VendaroAppDelegate.h"
@@ -55,7 +56,8 @@ class Neighbours : public ::testing::Test {
     return badge->text;
   }
   size_t profileRequests() const { return server.requestCount("GET", kUserProfileSetupPath); }
-  // Runs the main loop until `count` profile requests were answered and handled.
+  // Runs the main loop until `count` profile requests were answered and handled (the legacy client holds
+  // a request until its answer has been handled).
   void settle(size_t count) {
     // Generous bounds: under a loaded machine the answer may take seconds; a passing run never waits them out.
     ASSERT_TRUE(platform::MainLoop::main().runUntil([&] { return profileRequests() >= count; }, 30));

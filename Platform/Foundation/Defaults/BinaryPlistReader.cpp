@@ -1,5 +1,6 @@
 #include "Foundation/Defaults/BinaryPlistReader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +41,13 @@ class Reader {
     if (auto error = readTrailer()) return *error;
     if (auto error = readOffsets()) return *error;
     onPath_.assign(count_, false);
+    // The expanded size is worked out first, once per object, so a list of shared objects is refused
+    // before anything is built.
+    measured_.assign(count_, Size{});
+    auto size = measure(top_, 0);
+    if (!size) return size.error();
+    if (size->values > limits_.maxValues) return corrupt("expands to too many values");
+    if (size->bytes > limits_.maxBytes) return corrupt("expands to too much text and data");
     return value(top_, 0);
   }
 
@@ -205,6 +213,46 @@ class Reader {
     return out;
   }
 
+  // How many values and bytes of text and data the object expands to (saturating past the limits).
+  struct Size {
+    uint64_t values = 0;
+    uint64_t bytes = 0;
+    bool known = false;
+  };
+
+  Result<Size> measure(uint64_t ref, int depth) {
+    if (depth > limits_.maxDepth) return corrupt("nested too deeply");
+    if (ref >= count_) return corrupt("reference to a missing object");
+    if (measured_[ref].known) return measured_[ref];
+    const uint64_t at = offsets_[ref];
+    const uint8_t marker = static_cast<uint8_t>(bytes_[at]);
+    const uint8_t kind = marker >> 4;
+    Size size{1, 0, true};
+    if (kind == kData || kind == kAsciiString || kind == kUtf16String) {
+      if (auto counted = countAfter(at, marker & 0xF)) size.bytes = counted->first * (kind == kUtf16String ? 2 : 1);
+    } else if (kind == kArray || kind == kDictionary) {
+      auto counted = countAfter(at, marker & 0xF);
+      const uint64_t refs = kind == kDictionary ? 2 : 1;
+      if (!counted || counted->first > room(counted->second) / refSize_ / refs) return corrupt("bad count");
+      if (onPath_[ref]) return corrupt("an object contains itself");
+      onPath_[ref] = true;
+      for (uint64_t i = 0; i < counted->first * refs; ++i) {
+        auto child = measure(refAt(counted->second, i), depth + 1);
+        if (!child) {
+          onPath_[ref] = false;
+          return child.error();
+        }
+        size.values = std::min(size.values + child->values, kSaturated);
+        size.bytes = std::min(size.bytes + child->bytes, kSaturated);
+      }
+      onPath_[ref] = false;
+    }
+    measured_[ref] = size;
+    return size;
+  }
+
+  static constexpr uint64_t kSaturated = uint64_t{1} << 62;
+
   uint64_t refAt(uint64_t start, uint64_t index) const { return number(start + index * refSize_, refSize_); }
 
   Result<PropertyValue> array(uint64_t start, uint64_t count, int depth) {
@@ -245,6 +293,7 @@ class Reader {
   uint64_t tableStart_ = 0;
   std::vector<uint64_t> offsets_;
   std::vector<bool> onPath_;  // containers being read: a reference back to one is a cycle
+  std::vector<Size> measured_;
   size_t values_ = 0;
   size_t bytesOut_ = 0;
 };
