@@ -41,6 +41,7 @@ void VDKeltodataTrackSender::setKeltodataDAO(platform::Ref<VDKeltodataDAO> dao) 
 }
 
 void VDKeltodataTrackSender::sendTracks() {
+  platform::assertOnQueue(*serialQueue_);
   if (!keltodataDAO_) return;
   checkDBSize();
   if (inFlight_) return;
@@ -117,6 +118,7 @@ void VDKeltodataTrackSender::doSendTrackFromPoolIsCustomStreamTrack(const VDKelt
 }
 
 void VDKeltodataTrackSender::handleSuccess(const std::any& answer) {
+  platform::assertOnQueue(*serialQueue_);
   if (!inFlight_) return;
   const auto* value = std::any_cast<platform::json::Value>(&answer);
   size_t batch = currentPool_.size();
@@ -155,6 +157,7 @@ void VDKeltodataTrackSender::handleSuccess(const std::any& answer) {
 }
 
 void VDKeltodataTrackSender::handleFailure(const VDNetworkingOperationError& error) {
+  platform::assertOnQueue(*serialQueue_);
   if (!inFlight_) return;
   trackSenderStatistics_->incrementErrorSendStarted(error.localizedDescription(), sendingStart_);
   incrementRetriesForTracksWithDAO(currentPool_, keltodataDAO_);

@@ -5,6 +5,7 @@
 
 #include "KeltodataTestSupport.h"
 #include "VDKeltodata/Persistence/VDKeltodataDAOSQLite.h"
+#include "Foundation/Errors/Log.h"
 #include "VDKeltodata/Sender/VDKeltodataTrackSenderService.h"
 
 namespace {
@@ -50,6 +51,7 @@ class TrackSender : public KeltodataServerTest {
 
 TEST_F(TrackSender, TwentyFiveTracksGoAsTwentyThenFive) {
   store(25);
+  platform::clearFailedAssertions();
   bool storeEmptyAfterFirst = true;
   sendBatch();
   auto batches = postedBatches("/tracks");
@@ -74,6 +76,15 @@ TEST_F(TrackSender, TwentyFiveTracksGoAsTwentyThenFive) {
   EXPECT_EQ(batches[1].size(), 5u);
   EXPECT_TRUE(storedPaths().empty());
   EXPECT_FALSE(tracker->isTimerPending());
+  EXPECT_TRUE(platform::failedAssertions().empty());  // every cycle and answer ran on the tracker's queue
+}
+
+TEST_F(TrackSender, ACycleStartedOffTheTrackersQueueIsReported) {
+  platform::clearFailedAssertions();
+  auto sender = std::make_shared<VDKeltodataTrackSender>(nullptr, platform::DispatchQueue::create("other"));
+  sender->sendTracks();  // on the test's thread, not the sender's queue
+  ASSERT_EQ(platform::failedAssertions().size(), 1u);
+  EXPECT_NE(platform::failedAssertions()[0].find("sendTracks"), std::string::npos);
 }
 
 TEST_F(TrackSender, KindsAlternateAndOtherStreamsCarryTheirName) {
