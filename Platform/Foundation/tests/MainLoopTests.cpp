@@ -65,7 +65,8 @@ TEST(MainLoopTest, PostsFromOtherThreadsAreRunAndRunUntilWaitsForThem) {
     });
   EXPECT_TRUE(MainLoop::main().runUntil([&] { return count == 800; }, 10));
   for (auto& t : threads) t.join();
-  EXPECT_FALSE(MainLoop::main().runUntil([] { return false; }, 0.01));
+  ASSERT_TRUE(MainLoop::main().runUntilQuiet(10));
+  EXPECT_EQ(count, 800);  // each post ran once
 }
 
 TEST(MainLoopTest, RunReturnsAfterQuit) {
