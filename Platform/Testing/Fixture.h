@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Foundation/Bundles/SourceTree.h"
 #include "Foundation/Time/Clock.h"
 
 namespace platform::testing {
@@ -22,7 +23,7 @@ std::filesystem::path testDataDirectory();
 // A fixture file shipped with the calling library's tests (its tests/fixtures folder).
 inline std::filesystem::path fixturePath(const std::string& relative) {
 #ifdef VD_TEST_FIXTURES
-  return std::filesystem::path(VD_TEST_FIXTURES) / relative;
+  return sourceTreePath(VD_TEST_FIXTURES) / relative;
 #else
   return relative;
 #endif

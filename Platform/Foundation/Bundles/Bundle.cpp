@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Foundation/Bundles/Languages.h"
+#include "Foundation/Bundles/SourceTree.h"
 #include "Foundation/Defaults/PropertyList.h"
 #include "Foundation/Errors/Log.h"
 #include "Foundation/Files/Files.h"
@@ -182,7 +183,7 @@ void Bundle::setMainBundlePath(const Path& path) {
 
 void Bundle::registerLibrary(const std::string& name, const Path& defaultPath) {
   std::lock_guard lock(registry().mutex);
-  registry().libraries[name] = defaultPath;
+  registry().libraries[name] = sourceTreePath(defaultPath);
 }
 
 Ref<Bundle> Bundle::forLibrary(const std::string& name, const Path& defaultPath) {
@@ -190,7 +191,7 @@ Ref<Bundle> Bundle::forLibrary(const std::string& name, const Path& defaultPath)
   if (auto dir = resourcesDirFromEnvironment(); dir && files::isPlainFileName(name)) {
     return bundleFor(*dir / name, false);
   }
-  return bundleFor(defaultPath, false);
+  return bundleFor(sourceTreePath(defaultPath), false);
 }
 
 Ref<Bundle> Bundle::forLibraryNamed(const std::string& name) {
