@@ -8,6 +8,8 @@
 #include <string>
 
 #include "UI/Alerts/AlertController.h"
+#include "VDVIP/Classifieds/VDVIPReservationCard.h"
+#include "VDVIP/Classifieds/VDVIPSpecsCards.h"
 #include "VDVIP/Model/VDVIPSectionModels.h"
 #include "VDVIP/Views/VDVIPSectionView.h"
 
@@ -27,9 +29,6 @@ VD_VIP_CARD(VDVIPTechSpecsSectionView)
 VD_VIP_CARD(VDVIPDenounceButtonSectionView)
 VD_VIP_CARD(VDVIPMapCardView)
 VD_VIP_CARD(VDVIPSellerCardView)
-VD_VIP_CARD(VDVIPTitledListSectionView)
-VD_VIP_CARD(VDVIPHighlightedSpecsSectionView)
-VD_VIP_CARD(VDVIPReservationSectionView)
 VD_VIP_CARD(VDVIPCarouselForModelsView)
 
 // The titled container of a "text" section.
