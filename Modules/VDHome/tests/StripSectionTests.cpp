@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "HomeTestSupport.h"
 #include "UI/Layers/Layer.h"
 #include "VDHome/Utils/VDHomeUtils.h"

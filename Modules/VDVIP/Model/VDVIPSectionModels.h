@@ -28,7 +28,6 @@ VD_VIP_RECORD_MODEL(VDVIPWarrantySectionModel)
 VD_VIP_RECORD_MODEL(VDVIPLoyaltyBlockModel)
 VD_VIP_RECORD_MODEL(VDVIPTextTypeDescriptionModel)
 VD_VIP_RECORD_MODEL(VDVIPHorizontalClassifieldItemsModel)
-VD_VIP_RECORD_MODEL(VDVIPDeveloperSellerInfoModel)
 VD_VIP_RECORD_MODEL(VDVIPDisclaimerDescriptionModel)
 
 // "subsections" present: the newer reputation model, valid when "valid" is true.

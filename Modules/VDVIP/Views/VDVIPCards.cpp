@@ -10,7 +10,6 @@ VD_REGISTER_CLASS(VDVIPTechSpecsSectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPDenounceButtonSectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPMapCardView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPSellerCardView, VDVIPSectionView);
-VD_REGISTER_CLASS(VDVIPDeveloperSellerInfoSectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPCarouselForModelsView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPGenericContainerView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPCardPlaceholderView, VDVIPSectionView);

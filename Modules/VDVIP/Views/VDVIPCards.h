@@ -8,6 +8,7 @@
 #include <string>
 
 #include "UI/Alerts/AlertController.h"
+#include "VDVIP/Classifieds/VDVIPDeveloperSellerCard.h"
 #include "VDVIP/Classifieds/VDVIPReservationCard.h"
 #include "VDVIP/Classifieds/VDVIPSpecsCards.h"
 #include "VDVIP/Model/VDVIPSectionModels.h"
@@ -40,8 +41,6 @@ class VDVIPGenericContainerView : public VDVIPSectionView {
   double titleMarginTop = 0;
   bool accessoryHidden = false;
 };
-
-class VDVIPDeveloperSellerInfoSectionView;
 
 // A placeholder card: 10 points above and below.
 class VDVIPCardPlaceholderView : public VDVIPSectionView {
@@ -175,14 +174,6 @@ class VDVIPPurchaseInfoSectionView : public VDVIPSectionView {
 
  private:
   bool checksPass() const;
-};
-
-// The real-estate developer card: its action button and its phones.
-class VDVIPDeveloperSellerInfoSectionView : public VDVIPSectionView {
-  VD_OBJECT(VDVIPDeveloperSellerInfoSectionView)
- public:
-  std::function<void(const platform::Ref<VDVIPSection>& section)> actionTappedBlock;
-  std::function<void(const std::string& phone)> phoneTappedBlock;
 };
 
 // The header card of a classified item.

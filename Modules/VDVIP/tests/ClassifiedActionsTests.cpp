@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "KeltoSDK/LibraryComponents/GA/VDSiteConfigManager.h"
 #include "UI/Application/Application.h"
 #include "VDAnalytics/Facade/VDAnalyticsFacade.h"

@@ -3,6 +3,7 @@
 #include "Foundation/Json/Json.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDNetworking/Session/VDSession.h"
+#include "VDVIP/Classifieds/VDVIPDeveloperSellerCard.h"
 #include "VDVIP/Classifieds/VDVIPReservationCard.h"
 #include "VDVIP/Classifieds/VDVIPSpecsCards.h"
 #include "VDVIP/Model/VDVIP.h"
@@ -130,6 +131,46 @@ TEST(VIPReservationCard, MissingPartsTakeNoRoom) {
   auto titled = VDVIPSectionView::make<VDVIPReservationSectionView>(
       nullptr, sectionOf(R"({"type": "reservation", "title": "", "model": {}})"));
   EXPECT_TRUE(titled->titleLabel()->superview());
+}
+
+TEST(VIPDeveloperSellerCard, PhonesPropertiesReputationAndTheSellersOwnButton) {
+  auto card = VDVIPSectionView::make<VDVIPDeveloperSellerInfoSectionView>(
+      pageWith("active", "77"), sectionOf(R"({"type": "developer_seller_info", "title": "Desarrolla",
+        "model": {"title": "Desarrollador", "name": "Obras SA", "logo_url": "  ", "phones_label": "Llamá",
+                  "phones": [{"label": "Ventas", "value": "11 4444"}, {"label": "Sin número"},
+                             {"label": "Oficina", "value": "11 5555"}],
+                  "properties": [{"label": "Proyectos", "value": "12"}, {"label": "Años", "value": "30"}],
+                  "seller_reputation": {"level_id": "5_green", "style": 1, "title": "<b>Excelente</b>"}}})"));
+  std::vector<std::string> called;
+  card->phoneTappedBlock = [&](const std::string& phone) { called.push_back(phone); };
+  EXPECT_EQ(card->developerTitlePropertyView()->valueLabel()->text(), "Obras SA");
+  const auto& buttons = card->phonesView()->buttons();
+  ASSERT_EQ(buttons.size(), 2u);  // a phone without a number has no button
+  EXPECT_EQ(buttons[1]->tag(), 1);
+  EXPECT_EQ(buttons[1]->title(), "Oficina");
+  ASSERT_TRUE(buttons[1]->simulateTap());
+  EXPECT_EQ(called, std::vector<std::string>{"11 5555"});
+  EXPECT_EQ(card->properties().size(), 2u);
+  EXPECT_DOUBLE_EQ(card->developerLogoImageViewWidth(), 0);  // a blank logo address loads nothing
+  EXPECT_TRUE(card->developerLogoImageView()->imageURL().empty());
+  // The server's title is text: its markup is shown, not applied.
+  ASSERT_TRUE(card->reputationShown());
+  EXPECT_EQ(card->reputationLabel()->text(), "<b>Excelente</b>");
+  EXPECT_TRUE(card->actionButton()->isEnabled());
+
+  VDSession::Values seller;
+  seller.accessToken = "t";
+  seller.userId = "77";
+  VDRestClientManager::sharedInstance()->setSession(std::make_shared<VDSession>(seller));
+  auto own = VDVIPSectionView::make<VDVIPDeveloperSellerInfoSectionView>(
+      pageWith("active", "77"),
+      sectionOf(R"({"type": "developer_seller_info", "model": {"logo_url": "https://img.vendaro.com/a%20b.png",
+                   "seller_reputation": {"level_id": "5_green"}}})"));
+  EXPECT_FALSE(own->actionButton()->isEnabled());
+  EXPECT_FALSE(own->reputationShown());
+  EXPECT_TRUE(own->phonesView()->buttons().empty());
+  EXPECT_EQ(own->developerLogoImageView()->imageURL(), "https://img.vendaro.com/a%20b.png");  // not encoded twice
+  EXPECT_TRUE(own->disclosureImage()->isHidden());
 }
 
 }  // namespace
