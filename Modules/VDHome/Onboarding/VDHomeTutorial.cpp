@@ -229,7 +229,7 @@ void VDHomeTutorialStepCallToActionViewController::viewDidLoad() {
     registerFB_->setBackgroundColor(kBlue);
     registerFB_->setTitleColor(platform::Color::white(), platform::ControlState::Normal);
   }
-  terms_ = std::make_shared<platform::Label>();
+  terms_ = std::make_shared<platform::LinkLabel>();
   terms_->setNumberOfLines(0);
   terms_->setAccessibilityIdentifier("onboarding.terms");
   terms_->setHidden(true);
@@ -266,6 +266,9 @@ void VDHomeTutorialStepCallToActionViewController::viewDidLoad() {
   });
   login_->addAction(platform::ControlEvent::TouchUpInside, [weak](platform::Control&) {
     if (auto page = weak.lock()) page->route("kelto://login?show_register_button=NO");
+  });
+  terms_->setLinkTapHandler([weak](const std::string& link) {
+    if (auto page = weak.lock()) page->openTermsLink(link);
   });
 }
 

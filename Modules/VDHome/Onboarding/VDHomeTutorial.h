@@ -23,6 +23,7 @@
 #include "UI/Controls/Button.h"
 #include "UI/Controls/ImageView.h"
 #include "UI/Controls/Label.h"
+#include "UI/Controls/LinkLabel.h"
 #include "UI/Controls/PageControl.h"
 #include "UI/Screens/NavigationController.h"
 #include "UI/Screens/PageViewController.h"
@@ -123,7 +124,7 @@ class VDHomeTutorialStepCallToActionViewController : public VDHomeTutorialStepVi
   const platform::Ref<platform::Button>& registerMailButton() const { return registerMail_; }
   const platform::Ref<platform::Button>& registerFBButton() const { return registerFB_; }
   const platform::Ref<platform::Button>& loginButton() const { return login_; }
-  const platform::Ref<platform::Label>& termsLabel() const { return terms_; }
+  const platform::Ref<platform::LinkLabel>& termsLabel() const { return terms_; }
   // A link tapped in the terms: opened outside the app when it is http(s); anything else is ignored.
   void openTermsLink(const std::string& link);
 
@@ -132,7 +133,7 @@ class VDHomeTutorialStepCallToActionViewController : public VDHomeTutorialStepVi
 
  private:
   std::map<std::string, std::string> actions_;
-  platform::Ref<platform::Label> terms_;
+  platform::Ref<platform::LinkLabel> terms_;
   platform::Ref<platform::Button> registerMail_, registerFB_, login_;
 };
 

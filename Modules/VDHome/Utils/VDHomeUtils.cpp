@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -58,4 +59,22 @@ std::optional<platform::Url> VDHomeUtils::routableURL(const std::optional<std::s
   if (scheme == "kelto") return url;
   if (scheme == "https" && VDURLAuthorizationManager::isURLAuthorized(url)) return url;
   return std::nullopt;
+}
+
+std::optional<platform::Color> vd_colorWithHexString(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  std::string digits = text->starts_with('#') ? text->substr(1) : *text;
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(c) != 0; }))
+    return std::nullopt;
+  // Short forms repeat each digit; the alpha, when there is one, comes first.
+  if (digits.size() == 3 || digits.size() == 4) {
+    std::string longForm;
+    for (char c : digits) longForm += std::string(2, c);
+    digits = longForm;
+  }
+  if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+  auto component = [&](size_t at) { return std::stoi(digits.substr(at, 2), nullptr, 16) / 255.0; };
+  size_t rgb = digits.size() == 8 ? 2 : 0;
+  double alpha = digits.size() == 8 ? component(0) : 1;
+  return platform::Color::rgba(component(rgb), component(rgb + 2), component(rgb + 4), alpha);
 }

@@ -14,6 +14,7 @@
 #include "Foundation/Url/Url.h"
 #include "UI/Controls/ImageView.h"
 #include "UI/Controls/Label.h"
+#include "UI/Views/Color.h"
 
 inline const std::string kVDHomeStringsBundle = "VDHomeStrings";
 inline const std::string kVDHomeStringsTable = "VDHomeLocalizable";
@@ -38,3 +39,7 @@ class VDHomeUtils {
   // marketplace host. Anything else (no text, not a URL, http, other schemes or hosts) gives nothing.
   static std::optional<platform::Url> routableURL(const std::optional<std::string>& link);
 };
+
+// A colour from a hex text of 3, 4, 6 or 8 digits (RGB, ARGB, RRGGBB, AARRGGBB), with or without "#";
+// nothing for any other text.
+std::optional<platform::Color> vd_colorWithHexString(const std::optional<std::string>& text);

@@ -10,16 +10,6 @@
 namespace hometest {
 namespace {
 
-std::vector<std::string> eventPaths() {
-  std::vector<std::string> paths;
-  for (const auto& stored : keltodatatest::storedTracks(VDKeltodata::sharedTracker())) {
-    const auto& track = stored->track;
-    if (track.contains("type") && track.at("type") == "event" && track.contains("path"))
-      paths.push_back(std::string(track.at("path").as_string()));
-  }
-  return paths;
-}
-
 TEST_F(HomeTest, AFullLoadShowsTheKnownSectionsAndPagesUntilThePagesEnd) {
   server.route("GET", kHomes,
                Answer::json(feed({banner(), section("clip", "video"),

@@ -14,6 +14,7 @@
 #include "UI/Testing/UIDriver.h"
 #include "VDHome/VDHomeViewController.h"
 #include "VDKeltodata/Tracker/VDKeltodata.h"
+#include "VDKeltodata/tests/KeltodataTestSupport.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 #include "VDNetworking/Service/VDRestClientServiceManager.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
@@ -23,6 +24,17 @@ namespace hometest {
 
 using testserver::Answer;
 using Json = platform::json::Value;
+
+// The paths of the first-party events stored so far, oldest first.
+inline std::vector<std::string> eventPaths() {
+  std::vector<std::string> paths;
+  for (const auto& stored : keltodatatest::storedTracks(VDKeltodata::sharedTracker())) {
+    const auto& track = stored->track;
+    if (track.contains("type") && track.at("type") == "event" && track.contains("path"))
+      paths.push_back(std::string(track.at("path").as_string()));
+  }
+  return paths;
+}
 
 inline const std::string kHomes = "/sites/VDA/homes";
 

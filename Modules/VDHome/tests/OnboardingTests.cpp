@@ -59,6 +59,15 @@ TEST_F(OnboardingTest, AMappedCountryStoresTheSiteAndShowsTheTutorialThatCloses)
   EXPECT_FALSE(page->termsLabel()->isHidden());
   EXPECT_TRUE(tutorial->pageControl()->isHidden() || tutorial->pageControl()->numberOfPages() == 1);
 
+  // A link of the terms opens outside the app; the page stays. A link of another scheme opens nothing.
+  ASSERT_TRUE(driver->tapLink("https://www.vendaro.com/terms"));
+  EXPECT_EQ(platform::Application::shared()->openedURLs(), std::vector<std::string>{"https://www.vendaro.com/terms"});
+  EXPECT_EQ(tutorial->currentViewController(), page);
+  page->termsLabel()->setAttributedText({{"see"}, {"here", std::nullopt, std::nullopt, "javascript:alert(1)"}});
+  ASSERT_TRUE(driver->tapLink("here"));
+  EXPECT_FALSE(driver->tapLink("nowhere"));
+  EXPECT_EQ(platform::Application::shared()->openedURLs().size(), 1u);
+
   // The e-mail sign-up opens inside the onboarding with the stored site.
   ASSERT_TRUE(page->registerMailButton()->simulateTap());
   driver->settle();

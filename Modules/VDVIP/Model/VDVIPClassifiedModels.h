@@ -8,13 +8,20 @@
 #include "Foundation/Json/Json.h"
 #include "Foundation/Objects/Object.h"
 
+inline const std::string kContactTypeKey = "contact";
+inline const std::string kQuotationTypeKey = "quotation";
+inline const std::string kFastContactTypeKey = "fast-contact";
+
 class VDVIPClassifiedsMainActionModel : public platform::Object {
   VD_OBJECT(VDVIPClassifiedsMainActionModel)
  public:
   explicit VDVIPClassifiedsMainActionModel(platform::json::ObjectView record);
-  // "type" in lower case: "quotation" 1, "contact" 0, "fast-contact" 2, anything else 0.
+  // A text in lower case: "quotation" 1, "contact" 0, "fast-contact" 2; anything else (or not a text) 0.
+  static int typeFromString(const platform::json::Value* value);
+  // The key of a type; "contact" for any other value.
+  static const std::string& stringFromType(int type);
   int type = 0;
-  std::optional<std::string> url;  // trimmed
+  std::optional<std::string> url;  // without white space or line breaks at either end
   std::optional<std::string> label;
 };
 
@@ -25,6 +32,7 @@ class VDVIPCoordinationInfoModel : public platform::Object {
   static platform::Ref<VDVIPCoordinationInfoModel> modelFromDictionary(const platform::json::Value* value);
   std::optional<std::string> icon;
   std::optional<std::string> label;
+  std::optional<std::string> additionalInfo;
 };
 
 class VDVIPReservationInfoModel : public platform::Object {

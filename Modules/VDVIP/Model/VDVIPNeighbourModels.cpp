@@ -81,10 +81,23 @@ VDVIPTooltipModel::VDVIPTooltipModel(json::ObjectView record)
     : identifier(vdvip::idTextFor(record, "id")), message(vd_stringForKey(record, "message")) {}
 
 VDVIPClassifiedsMainActionModel::VDVIPClassifiedsMainActionModel(json::ObjectView record)
-    : label(vd_stringForKey(record, "label")) {
-  auto kind = platform::text::lowercased(vd_stringForKey(record, "type").value_or(""));
-  type = kind == "quotation" ? 1 : kind == "fast-contact" ? 2 : 0;
+    : type(typeFromString(vd_objectForKey(record, "type"))), label(vd_stringForKey(record, "label")) {
   if (auto text = vd_stringForKey(record, "url")) url = platform::text::trimmed(*text);
+}
+
+int VDVIPClassifiedsMainActionModel::typeFromString(const json::Value* value) {
+  if (!value || !value->is_string()) return 0;
+  auto kind = platform::text::lowercased(std::string(value->get_string()));
+  if (kind == kQuotationTypeKey) return 1;
+  if (kind == kContactTypeKey) return 0;
+  if (kind == kFastContactTypeKey) return 2;
+  return 0;
+}
+
+const std::string& VDVIPClassifiedsMainActionModel::stringFromType(int type) {
+  if (type == 1) return kQuotationTypeKey;
+  if (type == 2) return kFastContactTypeKey;
+  return kContactTypeKey;
 }
 
 platform::Ref<VDVIPCoordinationInfoModel> VDVIPCoordinationInfoModel::modelFromDictionary(const json::Value* value) {
@@ -92,6 +105,7 @@ platform::Ref<VDVIPCoordinationInfoModel> VDVIPCoordinationInfoModel::modelFromD
   auto model = std::make_shared<VDVIPCoordinationInfoModel>();
   model->icon = vd_stringForKey(*value, "icon");
   model->label = vd_stringForKey(*value, "label");
+  model->additionalInfo = vd_stringForKey(*value, "additional_info");
   return model;
 }
 

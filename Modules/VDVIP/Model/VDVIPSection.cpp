@@ -4,6 +4,7 @@
 #include <map>
 
 #include "VDCommons/Extensions/VDDictionaryExtensions.h"
+#include "VDVIP/Classifieds/VDVIPDeveloperSellerModels.h"
 #include "VDVIP/Model/VDVIPJson.h"
 #include "VDVIP/Model/VDVIPSectionModels.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "VDVIP/Classifieds/VDVIPReservationModels.h"
+#include "VDVIP/Classifieds/VDVIPSpecsModels.h"
 #include "VDVIP/Model/VDVIPSection.h"
 
 // A model that keeps its record and reads nothing else.
@@ -26,10 +28,6 @@ VD_VIP_RECORD_MODEL(VDVIPWarrantySectionModel)
 VD_VIP_RECORD_MODEL(VDVIPLoyaltyBlockModel)
 VD_VIP_RECORD_MODEL(VDVIPTextTypeDescriptionModel)
 VD_VIP_RECORD_MODEL(VDVIPHorizontalClassifieldItemsModel)
-VD_VIP_RECORD_MODEL(VDVIPHighlightedSpecsModel)
-VD_VIP_RECORD_MODEL(VDVIPDeveloperSellerInfoModel)
-VD_VIP_RECORD_MODEL(VDVIPReservationModel)
-VD_VIP_RECORD_MODEL(VDVIPTitledListModel)
 VD_VIP_RECORD_MODEL(VDVIPDisclaimerDescriptionModel)
 
 // "subsections" present: the newer reputation model, valid when "valid" is true.

@@ -1,7 +1,9 @@
 #include "VDVIP/Screen/VDVIPOptionScreens.h"
 
+#include "UI/Application/Application.h"
 #include "UI/Controls/Label.h"
 #include "UI/Screens/NavigationController.h"
+#include "UI/Views/Window.h"
 #include "VDVIP/Model/VDVIPJson.h"
 
 VD_REGISTER_ABSTRACT_CLASS(VDVIPOptionScreen, VDViewController);
@@ -81,8 +83,24 @@ platform::Ref<VDVIPNewQuestionViewController> VDVIPNewQuestionViewController::
   return screen;
 }
 
+platform::Ref<VDVIPNewQuestionViewController>
+VDVIPNewQuestionViewController::presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndTemplate(
+    std::weak_ptr<VDVIPNewQuestionDelegate> delegate, const std::optional<std::string>& itemId, int64_t vertical,
+    bool isTransactional, const std::vector<std::string>& phones, const std::optional<std::string>& questionTemplate) {
+  auto window = platform::Application::shared()->keyWindow();
+  auto presenter = window ? window->rootViewController() : nullptr;
+  while (presenter && presenter->presentedViewController()) presenter = presenter->presentedViewController();
+  auto screen = presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndDidMakeQuestionBlock(
+      presenter, itemId, vertical, isTransactional, phones, {});
+  screen->delegate = std::move(delegate);
+  screen->questionTemplate = questionTemplate;
+  return screen;
+}
+
 std::string VDVIPNewQuestionViewController::summary() const {
-  return className() + " item=" + itemId.value_or("") + " vertical=" + std::to_string(vertical);
+  std::string text = className() + " item=" + itemId.value_or("") + " vertical=" + std::to_string(vertical);
+  if (questionTemplate) text += " template=" + *questionTemplate;
+  return text;
 }
 
 void VDVIPNewQuestionViewController::post(const std::string& question) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/Errors/Error.h"
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
 #include "VDVIP/Model/VDVIPMainInfo.h"
 
@@ -83,7 +84,18 @@ class VDVIPPurchaseInfoCardViewController : public VDVIPOptionScreen {
   std::string url;
 };
 
+// What the ask-a-question screen tells whoever opened it; every callback is optional.
+class VDVIPNewQuestionDelegate {
+ public:
+  virtual ~VDVIPNewQuestionDelegate() = default;
+  virtual void showPermissionIfNeeded() {}
+  virtual void didPostFinishWithQuestion(const std::string& question) {}
+  virtual void didFailPostWithQuestionError(const std::string& question, const platform::Error& error) {}
+  virtual void didCancelNewQuestion() {}
+};
+
 // The ask-a-question screen: presented full screen for an item; posting a question runs the block with it.
+// Opened with a question template, its text starts as the template and it can be sent at once.
 class VDVIPNewQuestionViewController : public VDVIPOptionScreen {
   VD_OBJECT(VDVIPNewQuestionViewController)
  public:
@@ -93,6 +105,12 @@ class VDVIPNewQuestionViewController : public VDVIPOptionScreen {
   presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndDidMakeQuestionBlock(
       const platform::Ref<platform::ViewController>& presenter, const std::optional<std::string>& itemId,
       int64_t vertical, bool isTransactional, const std::vector<std::string>& phones, DidMakeQuestionBlock block);
+  // presentViewControllerWithDelegate:itemId:vertical:isTransactional:phones:andTemplate:, over the key
+  // window's top screen.
+  static platform::Ref<VDVIPNewQuestionViewController>
+  presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndTemplate(
+      std::weak_ptr<VDVIPNewQuestionDelegate> delegate, const std::optional<std::string>& itemId, int64_t vertical,
+      bool isTransactional, const std::vector<std::string>& phones, const std::optional<std::string>& questionTemplate);
   std::string summary() const override;
   // The user sends `question`: the screen closes and the block gets it.
   void post(const std::string& question);
@@ -102,4 +120,7 @@ class VDVIPNewQuestionViewController : public VDVIPOptionScreen {
   bool isTransactional = false;
   std::vector<std::string> phones;
   DidMakeQuestionBlock didMakeQuestionBlock;
+  std::weak_ptr<VDVIPNewQuestionDelegate> delegate;
+  // The text the question starts from.
+  std::optional<std::string> questionTemplate;
 };

@@ -7,7 +7,6 @@
 #include "VDVIP/Screen/VDVIPOptionScreens.h"
 #include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
-#include "VDVIP/Utils/VDVIPDeviceCapabilities.h"
 #include "VDVIP/Utils/VDVIPLinks.h"
 #include "VDVIP/Utils/VDVIPShare.h"
 
@@ -56,6 +55,8 @@ VDVIPClassifiedSectionsStrategy::VDVIPClassifiedSectionsStrategy() {
          c.accessoryHidden = !c.interactionBlock();
        })},
       {"reservation", card<VDVIPReservationSectionView>([](Self& s, auto& c, const auto& section) {
+         c.addTopSeparator();
+         c.setReservationDelegate(s.template weakSelf<Self>());
          c.setInteractionBlock(s.openWebviewInteractionBlock(section));
        })},
       {"description", card<VDVIPDescriptionSectionView>([](Self& s, auto& c, const auto& section) {
@@ -71,7 +72,8 @@ VDVIPClassifiedSectionsStrategy::VDVIPClassifiedSectionsStrategy() {
          c.actionTappedBlock = [weak](const Ref<VDVIPSection>&) {
            if (auto self = weak.lock()) self->userInitiatedMainAction();
          };
-         c.phoneTappedBlock = [](const std::string& phone) { VDVIPDeviceCapabilities::vdvip_callTo(phone); };
+         // One phone: dialled at once, so the caller need not be kept.
+         c.phoneTappedBlock = [](const std::string& phone) { std::make_shared<VDVIPPhoneCaller>(phone)->call(); };
          c.setInteractionBlock(s.openWebviewInteractionBlock(section));
        })},
       {"reputation",
@@ -83,7 +85,10 @@ VDVIPClassifiedSectionsStrategy::VDVIPClassifiedSectionsStrategy() {
          auto c = VDVIPSectionView::make<VDVIPRepSectionView>(s.vipInfo(), section);
          platform::Weak<Self> weak = s.weakSelf<Self>();
          c->actionBlock = [weak](const std::string& link, const std::optional<std::string>& title) {
-           if (auto self = weak.lock()) self->openWebviewWithURLTitle(link, title);
+           auto self = weak.lock();
+           if (!self) return;
+           self->actionHandler_->handleAction(
+               VDVIPActionBlockParam::initWithTitleLink(title, platform::Url::parse(link)));
          };
          c->setInteractionBlock(s.sellerInfoInteractionBlock(section));
          c->addTopSeparatorLineWithColor(vd_kelto_mid_grey());
@@ -103,6 +108,36 @@ VDVIPClassifiedSectionsStrategy::VDVIPClassifiedSectionsStrategy() {
       {"reviews", blockOf(&Self::mapInteractionBlock)},
       {"developer_seller_info", blockOf(&Self::openWebviewInteractionBlock)},
   };
+  initActionHandler();
+}
+
+void VDVIPClassifiedSectionsStrategy::initActionHandler() {
+  actionHandler_ = std::make_shared<VDVIPActionListViewHandler>();
+  // Plain `this`: the strategy alone holds the handler (requests and screens hold it weakly), and it is made
+  // here, before the strategy could hand out a weak reference to itself.
+  actionHandler_->openDeepLinkBlock = [this](const std::optional<platform::Url>& link) {
+    if (link) openDeeplink(link->absoluteString());
+  };
+  actionHandler_->openWebViewBlock = [this](const std::optional<platform::Url>& link,
+                                            const std::optional<std::string>& title) {
+    if (link) openWebviewWithURLTitle(link->absoluteString(), title);
+  };
+  actionHandler_->getModel = [this] { return actionHandlerModel(); };
+}
+
+Ref<VDVIPActionHandlerViewModel> VDVIPClassifiedSectionsStrategy::actionHandlerModel() const {
+  auto model = std::make_shared<VDVIPActionHandlerViewModel>();
+  model->analitycTrackinLabel = "VIP";
+  auto page = vipInfo();
+  if (!page) return model;
+  const auto& info = *page->mainInfo;
+  model->itemId = info.itemId;
+  model->vertical = info.vertical;
+  model->isTransactional = info.isTransactional;
+  model->phones = info.phones;
+  model->questionTemplate = info.questionTemplate;
+  if (info.mainAction && info.mainAction->url) model->mainActionUrl = platform::Url::parse(*info.mainAction->url);
+  return model;
 }
 
 Ref<VDVIPSectionView> VDVIPClassifiedSectionsStrategy::sectionViewForSection(const Ref<VDVIPSection>& section) {
@@ -211,45 +246,32 @@ void VDVIPClassifiedSectionsStrategy::userInitiatedMainAction() {
   auto page = vipInfo();
   if (!page) return;
   const auto& info = *page->mainInfo;
-  int type = info.mainAction ? info.mainAction->type : 0;
-  if (type == 1) {
-    if (info.mainAction->url) openDeeplink(*info.mainAction->url);
-    return;
-  }
-  if (type == 0) {
-    auto c = controller();
-    auto screen = VDVIPNewQuestionViewController::
-        presentViewControllerWithDelegateItemIdVerticalIsTransactionalPhonesAndDidMakeQuestionBlock(
-            c ? c->screen() : nullptr, info.itemId, info.vertical, info.isTransactional, info.phones, {});
-    (void)screen;  // the presented stack keeps it
-    auto track = VDVIPKeltodataTrackBuilder::sharedInstance()->buildTrackEventWithPath("/vip/contact_seller");
-    if (info.itemId) track->withDataForKey(boost::json::value(*info.itemId), "item_id");
-    track->send();
-  }
+  actionHandler_->handleMainAction(info.mainAction ? info.mainAction->type : 0);
 }
 
-void VDVIPClassifiedSectionsStrategy::openPaymentOnlyCheckout(const std::string& flowType,
-                                                              const std::string& analyticsAction,
-                                                              const std::string& trackPath) {
+std::optional<platform::Url> VDVIPClassifiedSectionsStrategy::paymentOnlyCheckoutLink(
+    const std::string& flowType) const {
   auto page = vipInfo();
-  if (!page) return;
-  const auto& info = *page->mainInfo;
-  VDVIPAnalyticUtils::sharedInstance()->trackAnalyticsEventWithActionCategoryLabel(analyticsAction, "ITEM", "VIP");
-  auto track = VDVIPKeltodataTrackBuilder::sharedInstance()->buildTrackEventWithPath(trackPath);
-  if (info.itemId) track->withDataForKey(boost::json::value(*info.itemId), "item_id");
-  track->send();
-  if (!vdvip::hasText(info.itemId)) return;
+  if (!page || !vdvip::hasText(page->mainInfo->itemId)) return std::nullopt;
   vdvip::QueryPairs query{{"flow_type", flowType}};
   if (vdvip::hasText(page->source)) query.emplace_back("source", *page->source);
-  openDeeplink(vdvip::appLink("kelto", "checkout_payment_only", {*info.itemId}, query));
+  return platform::Url::parse(vdvip::appLink("kelto", "checkout_payment_only", {*page->mainInfo->itemId}, query));
 }
 
 void VDVIPClassifiedSectionsStrategy::userInitiatedReservationCheckout() {
-  openPaymentOnlyCheckout("reservation", "RESERVE_INTENTION", "/vip/reservation_intention");
+  actionHandler_->handleAction(std::make_shared<VDVIPActionBlockParam>(VDVIPActionTypeReservation, std::nullopt,
+                                                                       paymentOnlyCheckoutLink("reservation")));
+}
+
+void VDVIPClassifiedSectionsStrategy::reservationSectionViewDidButtonTapped(VDVIPReservationSectionView& card) {
+  auto link = card.buttonDeepLink();
+  actionHandler_->handleAction(std::make_shared<VDVIPActionBlockParam>(
+      VDVIPActionTypeReservation, std::nullopt, link ? platform::Url::parse(*link) : std::nullopt));
 }
 
 void VDVIPClassifiedSectionsStrategy::userInitiatedContractCheckout() {
-  openPaymentOnlyCheckout("contract", "CONTRACT_INTENTION", "/vip/contract_intention");
+  actionHandler_->handleAction(std::make_shared<VDVIPActionBlockParam>(VDVIPActionTypeContract, std::nullopt,
+                                                                       paymentOnlyCheckoutLink("contract")));
 }
 
 void VDVIPClassifiedSectionsStrategy::openDeeplink(const std::string& link) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Foundation/Url/Url.h"
+#include "VDVIP/Classifieds/VDVIPActionListViewHandler.h"
+#include "VDVIP/Classifieds/VDVIPReservationCard.h"
 #include "VDVIP/Strategies/VDVIPSectionsStrategy.h"
 
 // What the classified strategy asks of the page screen.
@@ -19,7 +21,7 @@ class VDVIPClassifiedSectionsStrategyDelegate {
   virtual void sectionsStrategyWantsToOpenDeeplink(const platform::Url& url) = 0;
 };
 
-class VDVIPClassifiedSectionsStrategy : public VDVIPSectionsStrategy {
+class VDVIPClassifiedSectionsStrategy : public VDVIPSectionsStrategy, public VDVIPReservationSectionViewDelegate {
   VD_OBJECT(VDVIPClassifiedSectionsStrategy)
 
  public:
@@ -50,19 +52,25 @@ class VDVIPClassifiedSectionsStrategy : public VDVIPSectionsStrategy {
   std::function<void()> nocontentInteractionBlock(const platform::Ref<VDVIPSection>& section);
 
   // --- Actions -------------------------------------------------------------------------------------------
-  // The main action of the item: contact (the ask-a-question screen and the "/vip/contact_seller" event),
-  // quotation (its link as a deep link) or fast contact (the classified sections' own flow: nothing here).
+  // Every contact, reservation and contract action of the cards runs through this handler, which asks the
+  // strategy for the page's data ("VIP" as analytics label) and opens links through the strategy.
+  const platform::Ref<VDVIPActionListViewHandler>& actionHandler() const { return actionHandler_; }
+  // The main action of the item (contact, quotation or fast contact), through the handler.
   void userInitiatedMainAction();
   void userInitiatedReservationCheckout();
+  // The reservation card's button: its deep link as a reservation.
+  void reservationSectionViewDidButtonTapped(VDVIPReservationSectionView& card) override;
   void userInitiatedContractCheckout();
   void openDeeplink(const std::string& link);
 
  private:
-  // The payment-only checkout of the item for a flow ("reservation", "contract"), with its intention events.
-  void openPaymentOnlyCheckout(const std::string& flowType, const std::string& analyticsAction,
-                               const std::string& trackPath);
+  void initActionHandler();
+  platform::Ref<VDVIPActionHandlerViewModel> actionHandlerModel() const;
+  // The payment-only checkout link of the item for a flow ("reservation", "contract"); nothing without an id.
+  std::optional<platform::Url> paymentOnlyCheckoutLink(const std::string& flowType) const;
 
   std::map<std::string, CardBuilder> sectionsDictionary_;
   std::map<std::string, InteractionMaker> typesActionDict_;
   platform::Ref<VDVIPClassifiedBasicInfoView> basicInfoView_;
+  platform::Ref<VDVIPActionListViewHandler> actionHandler_;
 };

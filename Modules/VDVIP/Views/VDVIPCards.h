@@ -8,6 +8,9 @@
 #include <string>
 
 #include "UI/Alerts/AlertController.h"
+#include "VDVIP/Classifieds/VDVIPDeveloperSellerCard.h"
+#include "VDVIP/Classifieds/VDVIPReservationCard.h"
+#include "VDVIP/Classifieds/VDVIPSpecsCards.h"
 #include "VDVIP/Model/VDVIPSectionModels.h"
 #include "VDVIP/Views/VDVIPSectionView.h"
 
@@ -27,9 +30,6 @@ VD_VIP_CARD(VDVIPTechSpecsSectionView)
 VD_VIP_CARD(VDVIPDenounceButtonSectionView)
 VD_VIP_CARD(VDVIPMapCardView)
 VD_VIP_CARD(VDVIPSellerCardView)
-VD_VIP_CARD(VDVIPTitledListSectionView)
-VD_VIP_CARD(VDVIPHighlightedSpecsSectionView)
-VD_VIP_CARD(VDVIPReservationSectionView)
 VD_VIP_CARD(VDVIPCarouselForModelsView)
 
 // The titled container of a "text" section.
@@ -41,8 +41,6 @@ class VDVIPGenericContainerView : public VDVIPSectionView {
   double titleMarginTop = 0;
   bool accessoryHidden = false;
 };
-
-class VDVIPDeveloperSellerInfoSectionView;
 
 // A placeholder card: 10 points above and below.
 class VDVIPCardPlaceholderView : public VDVIPSectionView {
@@ -176,14 +174,6 @@ class VDVIPPurchaseInfoSectionView : public VDVIPSectionView {
 
  private:
   bool checksPass() const;
-};
-
-// The real-estate developer card: its action button and its phones.
-class VDVIPDeveloperSellerInfoSectionView : public VDVIPSectionView {
-  VD_OBJECT(VDVIPDeveloperSellerInfoSectionView)
- public:
-  std::function<void(const platform::Ref<VDVIPSection>& section)> actionTappedBlock;
-  std::function<void(const std::string& phone)> phoneTappedBlock;
 };
 
 // The header card of a classified item.

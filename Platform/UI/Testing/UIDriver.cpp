@@ -7,6 +7,7 @@
 #include "UI/Alerts/AlertController.h"
 #include "UI/Controls/Button.h"
 #include "UI/Controls/Label.h"
+#include "UI/Controls/LinkLabel.h"
 #include "UI/Controls/SegmentedControl.h"
 #include "UI/Controls/TextInput.h"
 #include "UI/Debug/ViewTreeDump.h"
@@ -310,6 +311,17 @@ Status UIDriver::tapTab(int index) {
     settle();
     return failure("Tab " + std::to_string(index) + " was not selected (out of range, disabled or refused)");
   }
+  settle();
+  return success();
+}
+
+Status UIDriver::tapLink(const std::string& link) {
+  bool tapped = false;
+  forEachShown(topView(), [&](const Ref<View>& v) {
+    auto label = std::dynamic_pointer_cast<LinkLabel>(v);
+    if (!tapped && label) tapped = label->simulateLinkTap(link);
+  });
+  if (!tapped) return failure("No link \"" + link + "\" to tap");
   settle();
   return success();
 }

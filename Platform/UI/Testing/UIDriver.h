@@ -56,6 +56,8 @@ class UIDriver {
   Status goBack();
   // A user's tap on tab `index` (through the tab bar controller's delegate).
   Status tapTab(int index);
+  // Taps the link whose text or target is `link` in the first link label shown on the top screen that has it.
+  Status tapLink(const std::string& link);
   // Pulls to refresh the first scroll view with a refresh control (or the one with that identifier).
   Status pullToRefresh(const std::string& scrollViewIdentifier = {});
 

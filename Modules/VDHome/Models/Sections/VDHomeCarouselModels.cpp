@@ -1,5 +1,7 @@
 #include "VDHome/Models/Sections/VDHomeCarouselModels.h"
 
+#include <cstdlib>
+
 #include "VDCommons/Extensions/VDDictionaryExtensions.h"
 
 VD_REGISTER_CLASS(VDHomeCardModel, Object);
@@ -24,6 +26,17 @@ std::vector<platform::Ref<Model>> listFor(platform::json::ObjectView d, std::str
   return list;
 }
 
+// A number, or a text that starts with one.
+std::optional<double> opacityForKey(platform::json::ObjectView d, std::string_view key) {
+  if (auto number = vd_numberForKey(d, key)) return number;
+  auto text = vd_stringForKey(d, key);
+  if (!text) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text->c_str(), &end);
+  if (end == text->c_str()) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 VDHomeCardModel::VDHomeCardModel(platform::json::ObjectView d)
@@ -34,6 +47,26 @@ VDHomeCardModel::VDHomeCardModel(platform::json::ObjectView d)
       subtitle(vd_stringForKey(d, vd_stringForKey(d, "type") == "official_store" ? "sub_title" : "subtitle")),
       image(vd_stringForKey(d, "image")),
       routingMethod(vd_stringForKey(d, "routing_method")) {}
+
+VDHomeOfficialStoreCardModel::VDHomeOfficialStoreCardModel(platform::json::ObjectView d)
+    : VDHomeCardModel(d),
+      icon(vd_stringForKey(d, "icon")),
+      backgroundImage(vd_stringForKey(d, "background_image")),
+      layerColor(vd_stringForKey(d, "layer_color")),
+      layerOpacity(opacityForKey(d, "layer_opacity")) {}
+
+VDHomePushCardModel::VDHomePushCardModel(platform::json::ObjectView d)
+    : VDHomeCardModel(d), backgroundColor(vd_stringForKey(d, "background_color")) {
+  if (const auto* button = vd_dictionaryForKey(d, "button")) {
+    buttonText = vd_stringForKey(button, "text");
+    buttonTextColor = vd_stringForKey(button, "text_color");
+    buttonBackgroundColor = vd_stringForKey(button, "background_color");
+    return;
+  }
+  buttonText = vd_stringForKey(d, "button_text");
+  buttonTextColor = vd_stringForKey(d, "button_text_color");
+  buttonBackgroundColor = vd_stringForKey(d, "button_color");
+}
 
 VDHomeCardCarouselModel::VDHomeCardCarouselModel(platform::json::ObjectView d) {
   cards =
@@ -53,14 +86,7 @@ VDHomeExhibitorModel::VDHomeExhibitorModel(platform::json::ObjectView d)
   title = vd_stringForKey(d, "title");
   subTitle = vd_stringForKey(d, "sub_title");
   layerColor = vd_stringForKey(d, "layer_color");
-  layerOpacity = vd_numberForKey(d, "layer_opacity");
-  if (!layerOpacity) {
-    if (auto text = vd_stringForKey(d, "layer_opacity")) {
-      char* end = nullptr;
-      double value = std::strtod(text->c_str(), &end);
-      if (end && end != text->c_str()) layerOpacity = value;
-    }
-  }
+  layerOpacity = opacityForKey(d, "layer_opacity");
 }
 
 VDHomeExhibitorsBannerModel::VDHomeExhibitorsBannerModel(platform::json::ObjectView d)

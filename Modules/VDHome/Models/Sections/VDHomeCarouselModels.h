@@ -37,18 +37,35 @@ class VDHomeCardModel : public platform::Object {
   std::optional<std::string> routingMethod;
 };
 
+// An official store card: a logo ("image") over a background picture under a colour overlay.
 class VDHomeOfficialStoreCardModel : public VDHomeCardModel {
   VD_OBJECT(VDHomeOfficialStoreCardModel)
 
  public:
-  using VDHomeCardModel::VDHomeCardModel;
+  VDHomeOfficialStoreCardModel() = default;
+  explicit VDHomeOfficialStoreCardModel(platform::json::ObjectView dictionary);
+
+  std::optional<std::string> icon;
+  std::optional<std::string> backgroundImage;
+  // A hex colour and a number (or numeric text); nothing draws black at 0.5.
+  std::optional<std::string> layerColor;
+  std::optional<double> layerOpacity;
 };
 
+// A push card: a coloured card with a picture and a button-styled label. The button's text and colours come
+// from the "button" object when there is one, else from the flat "button_text", "button_text_color" and
+// "button_color".
 class VDHomePushCardModel : public VDHomeCardModel {
   VD_OBJECT(VDHomePushCardModel)
 
  public:
-  using VDHomeCardModel::VDHomeCardModel;
+  VDHomePushCardModel() = default;
+  explicit VDHomePushCardModel(platform::json::ObjectView dictionary);
+
+  std::optional<std::string> backgroundColor;
+  std::optional<std::string> buttonText;
+  std::optional<std::string> buttonTextColor;
+  std::optional<std::string> buttonBackgroundColor;
 };
 
 class VDHomeCardCarouselModel : public platform::Object {

@@ -4,6 +4,7 @@
 
 #include "VDHome/Tracking/VDHomeKeltodataTrackManager.h"
 #include "VDHome/Utils/VDHomeUtils.h"
+#include "VDHome/Views/Sections/VDHomeStripCells.h"
 #include "VDNetworking/Images/VDWebImageLoading.h"
 
 VD_REGISTER_ABSTRACT_CLASS(VDHomeStripSectionView, VDHomeBaseSectionView);
@@ -17,33 +18,24 @@ VD_REGISTER_CLASS(VDHomeImageCarouselSectionManager, VDHomeStripSectionManager);
 
 namespace {
 
-const std::string kElementCell = "element";
 constexpr double kCardSpacing = 8;
+const std::string kOfficialStoreCell = "official_store";
+const std::string kPushCell = "push";
+const std::string kExhibitorCell = "exhibitorCell";
+const std::string kExhibitorCategoryCell = "exhibitorCategoryCell";
+const std::string kImageCell = "imageCell";
 
-// One element of a strip: its picture and its caption.
-class VDHomeStripElementCell : public platform::CollectionViewCell {
- public:
-  VDHomeStripElementCell()
-      : image_(std::make_shared<platform::ImageView>()), caption_(std::make_shared<platform::Label>()) {
-    caption_->setNumberOfLines(2);
-    contentView()->addSubview(image_);
-    contentView()->addSubview(caption_);
-  }
-  void show(const VDHomeStripSectionView::Element& element) {
-    caption_->setText(element.caption.value_or(""));
-    image_->setImage(std::nullopt);
-    if (element.image) vd_setImageFromURL(image_, *element.image);
-  }
-  void layoutSubviews() override {
-    platform::CollectionViewCell::layoutSubviews();
-    image_->setFrame(bounds());
-    caption_->setFrame(platform::Rect(8, bounds().height() - 40, std::max(0.0, bounds().width() - 16), 32));
-  }
+// Starts loading each picture into a throw-away view: only the loader's cache keeps it.
+void warmPictures(const std::vector<std::optional<std::string>>& urls) {
+  for (const auto& url : urls)
+    if (url) vd_setImageFromURL(std::make_shared<platform::ImageView>(), *url);
+}
 
- private:
-  platform::Ref<platform::ImageView> image_;
-  platform::Ref<platform::Label> caption_;
-};
+template <class Model>
+const Model* at(const std::vector<platform::Ref<Model>>& list, const platform::IndexPath& indexPath) {
+  if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= list.size()) return nullptr;
+  return list[static_cast<size_t>(indexPath.row)].get();
+}
 
 }  // namespace
 
@@ -56,7 +48,6 @@ VDHomeStripSectionView::VDHomeStripSectionView() {
   strip_ = std::make_shared<platform::CollectionView>(platform::Rect(), layout);
   strip_->setAccessibilityIdentifier("home.strip");
   strip_->setBackgroundColor(platform::Color::rgba(0.933, 0.933, 0.933));
-  strip_->registerCellClass<VDHomeStripElementCell>(kElementCell);
   contentView()->addSubview(strip_);
 }
 
@@ -75,11 +66,7 @@ void VDHomeStripSectionView::layoutSubviews() {
 
 platform::Ref<platform::CollectionViewCell> VDHomeStripSectionView::cellForItemAt(
     platform::CollectionView& collection, const platform::IndexPath& indexPath) {
-  auto cell = collection.dequeueReusableCell(kElementCell, indexPath);
-  if (auto element = std::dynamic_pointer_cast<VDHomeStripElementCell>(cell);
-      element && static_cast<size_t>(indexPath.row) < elements_.size())
-    element->show(elements_[static_cast<size_t>(indexPath.row)]);
-  return cell;
+  return elementCell(collection, indexPath);
 }
 
 std::optional<platform::Size> VDHomeStripSectionView::sizeForItemAt(platform::CollectionView& collection,
@@ -103,6 +90,11 @@ void VDHomeStripSectionView::didSelectItemAt(platform::CollectionView&, const pl
 
 // ---- Card carousel ----
 
+VDHomeCardCarouselView::VDHomeCardCarouselView() {
+  stripCollectionView()->registerCellClass<VDHomeOfficialStoreCollectionViewCell>(kOfficialStoreCell);
+  stripCollectionView()->registerCellClass<VDHomePushCollectionViewCell>(kPushCell);
+}
+
 void VDHomeCardCarouselView::updateWithSectionAtItemIndexPath(const VDHomeSectionModel& section, int) {
   setSectionId(section.identifier);
   model_ = section.modelAs<VDHomeCardCarouselModel>();
@@ -110,7 +102,7 @@ void VDHomeCardCarouselView::updateWithSectionAtItemIndexPath(const VDHomeSectio
   if (model_) {
     for (const auto& card : model_->cards) {
       bool present = card->className() == VDHomePushCardModel::staticClassName() && card->routingMethod == "present";
-      elements.push_back({card->identifier, card->action, card->image, card->title, present});
+      elements.push_back({card->identifier, card->action, present});
     }
   }
   showElements(std::move(elements));
@@ -127,14 +119,34 @@ platform::Size VDHomeCardCarouselView::elementSize(double stripWidth) const {
   return {270, 226};
 }
 
-void VDHomeCardCarouselView::didScroll(platform::ScrollView& scrollView) {
+platform::Ref<platform::CollectionViewCell> VDHomeCardCarouselView::elementCell(platform::CollectionView& collection,
+                                                                                const platform::IndexPath& indexPath) {
+  const auto* card = model_ ? at(model_->cards, indexPath) : nullptr;
+  bool official = !card || card->type == kOfficialStoreCell;
+  auto cell = collection.dequeueReusableCell(official ? kOfficialStoreCell : kPushCell, indexPath);
+  if (!card) return cell;
+  if (official && static_cast<size_t>(indexPath.row) + 1 == model_->cards.size())
+    VDHomeKeltodataTrackManager::trackEventWithPath("/home/carousel/lastcard");
+  if (auto cardCell = std::dynamic_pointer_cast<VDHomeCardCollectionViewCell>(cell)) cardCell->updateWithModel(*card);
+  return cell;
+}
+
+void VDHomeCardCarouselView::didEndDecelerating(platform::ScrollView& scrollView) {
+  if (model_) model_->offset = scrollView.contentOffset();
+}
+
+void VDHomeCardCarouselView::didEndDragging(platform::ScrollView& scrollView, bool) {
   if (model_) model_->offset = scrollView.contentOffset();
 }
 
 // ---- Exhibitors banner ----
 
 VDHomeExhibitorsBannerView::VDHomeExhibitorsBannerView() : pageControl_(std::make_shared<platform::PageControl>()) {
+  stripCollectionView()->registerCellClass<VDHomeExhibitorCollectionViewCell>(kExhibitorCell);
+  stripCollectionView()->registerCellClass<VDHomeExhibitorCategoryCollectionViewCell>(kExhibitorCategoryCell);
   stripCollectionView()->setPagingEnabled(true);
+  pageControl_->setPageImageName("vdhome_gallery_off");
+  pageControl_->setCurrentPageImageName("vdhome_gallery_on");
   pageControl_->setHidesForSinglePage(true);
   pageControl_->setAccessibilityIdentifier("home.exhibitors.pages");
   contentView()->addSubview(pageControl_);
@@ -147,9 +159,9 @@ VDHomeExhibitorsBannerView::VDHomeExhibitorsBannerView() : pageControl_(std::mak
 void VDHomeExhibitorsBannerView::updateWithSectionAtItemIndexPath(const VDHomeSectionModel& section, int) {
   setSectionId(section.identifier);
   std::vector<Element> elements;
-  if (auto model = section.modelAs<VDHomeExhibitorsBannerModel>()) {
-    for (const auto& exhibitor : model->exhibitors)
-      elements.push_back({exhibitor->identifier, exhibitor->url, exhibitor->image, exhibitor->title, false});
+  model_ = section.modelAs<VDHomeExhibitorsBannerModel>();
+  if (model_) {
+    for (const auto& exhibitor : model_->exhibitors) elements.push_back({exhibitor->identifier, exhibitor->url});
   }
   pageControl_->setNumberOfPages(static_cast<int>(elements.size()));
   pageControl_->setCurrentPage(0);
@@ -168,19 +180,59 @@ void VDHomeExhibitorsBannerView::layoutSubviews() {
   contentView()->bringSubviewToFront(pageControl_);
 }
 
-void VDHomeExhibitorsBannerView::didScroll(platform::ScrollView& scrollView) {
+platform::Ref<platform::CollectionViewCell> VDHomeExhibitorsBannerView::elementCell(
+    platform::CollectionView& collection, const platform::IndexPath& indexPath) {
+  const auto* exhibitor = model_ ? at(model_->exhibitors, indexPath) : nullptr;
+  bool category = exhibitor && exhibitor->type == "category";
+  auto cell = collection.dequeueReusableCell(category ? kExhibitorCategoryCell : kExhibitorCell, indexPath);
+  if (auto page = std::dynamic_pointer_cast<VDHomeExhibitorCollectionViewCell>(cell); page && exhibitor)
+    page->updateWithExhibitor(*exhibitor);
+  return cell;
+}
+
+void VDHomeExhibitorsBannerView::didEndDecelerating(platform::ScrollView& scrollView) {
+  // Pages are exactly the banner's width: the page is the whole part of the offset in widths.
   double width = scrollView.frame().width();
-  if (width > 0) pageControl_->setCurrentPage(static_cast<int>(std::lround(scrollView.contentOffset().x / width)));
+  if (width > 0) pageControl_->setCurrentPage(static_cast<int>(std::trunc(scrollView.contentOffset().x / width)));
+}
+
+void VDHomeExhibitorsBannerSectionManager::precacheImagesForSection(const VDHomeSectionModel& section) {
+  auto model = section.modelAs<VDHomeExhibitorsBannerModel>();
+  if (!model) return;
+  std::vector<std::optional<std::string>> urls;
+  for (const auto& exhibitor : model->exhibitors) urls.push_back(exhibitor->image);
+  warmPictures(urls);
 }
 
 // ---- Image carousel ----
 
+VDHomeImageCarouselView::VDHomeImageCarouselView() {
+  stripCollectionView()->registerCellClass<VDHomeImageCollectionViewCell>(kImageCell);
+}
+
+platform::Ref<platform::CollectionViewCell> VDHomeImageCarouselView::elementCell(platform::CollectionView& collection,
+                                                                                 const platform::IndexPath& indexPath) {
+  auto cell = collection.dequeueReusableCell(kImageCell, indexPath);
+  const auto* image = model_ ? at(model_->images, indexPath) : nullptr;
+  if (auto picture = std::dynamic_pointer_cast<VDHomeImageCollectionViewCell>(cell); picture && image)
+    picture->updateWithModel(*image);
+  return cell;
+}
+
+void VDHomeImageCarouselSectionManager::precacheImagesForSection(const VDHomeSectionModel& section) {
+  auto model = section.modelAs<VDHomeImageCarouselModel>();
+  if (!model) return;
+  std::vector<std::optional<std::string>> urls;
+  for (const auto& image : model->images) urls.push_back(image->image);
+  warmPictures(urls);
+}
+
 void VDHomeImageCarouselView::updateWithSectionAtItemIndexPath(const VDHomeSectionModel& section, int) {
   setSectionId(section.identifier);
   std::vector<Element> elements;
-  if (auto model = section.modelAs<VDHomeImageCarouselModel>()) {
-    for (const auto& image : model->images)
-      elements.push_back({image->identifier, image->permalink, image->image, image->title, false});
+  model_ = section.modelAs<VDHomeImageCarouselModel>();
+  if (model_) {
+    for (const auto& image : model_->images) elements.push_back({image->identifier, image->permalink});
   }
   showElements(std::move(elements));
 }

@@ -12,7 +12,10 @@
 // element tracks "/home/tap" (section id, row, element id) and opens the element's link through the
 // delegate: a push card whose routing method is "present" presents it, everything else is pushed. Links
 // open only when the router may open them (VDHomeUtils::routableURL). The card strip keeps its scroll
-// position in its model; the banner's page control follows the page shown. Main loop only.
+// position in its model and tracks "/home/carousel/lastcard" whenever its last card, an official store,
+// is shown; the banner's page control follows the page the banner settles on. The managers of the banner and
+// the image strip warm the picture cache as soon as their section arrives. The element cells are in
+// VDHomeStripCells.h. Main loop only.
 
 #include <functional>
 #include <string>
@@ -33,8 +36,6 @@ class VDHomeStripSectionView : public VDHomeBaseSectionView,
   struct Element {
     std::optional<std::string> identifier;
     std::optional<std::string> link;
-    std::optional<std::string> image;
-    std::optional<std::string> caption;
     bool present = false;
   };
 
@@ -53,6 +54,9 @@ class VDHomeStripSectionView : public VDHomeBaseSectionView,
 
  protected:
   void showElements(std::vector<Element> elements);
+  // The configured cell of element `row` (within range).
+  virtual platform::Ref<platform::CollectionViewCell> elementCell(platform::CollectionView& collection,
+                                                                  const platform::IndexPath& indexPath) = 0;
   virtual double stripHeight() const = 0;
   virtual platform::Size elementSize(double stripWidth) const = 0;
 
@@ -65,13 +69,16 @@ class VDHomeCardCarouselView : public VDHomeStripSectionView {
   VD_OBJECT(VDHomeCardCarouselView)
 
  public:
-  VDHomeCardCarouselView() = default;
+  VDHomeCardCarouselView();
   void updateWithSectionAtItemIndexPath(const VDHomeSectionModel& section, int item) override;
   platform::Size sizeWithCollectionViewAndSectionAtItemIndexPath(platform::CollectionView& collection,
                                                                  const VDHomeSectionModel& section, int item) override;
-  void didScroll(platform::ScrollView& scrollView) override;
+  void didEndDecelerating(platform::ScrollView& scrollView) override;
+  void didEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
 
  protected:
+  platform::Ref<platform::CollectionViewCell> elementCell(platform::CollectionView& collection,
+                                                          const platform::IndexPath& indexPath) override;
   double stripHeight() const override { return 226; }
   platform::Size elementSize(double stripWidth) const override;
 
@@ -87,30 +94,38 @@ class VDHomeExhibitorsBannerView : public VDHomeStripSectionView {
   void updateWithSectionAtItemIndexPath(const VDHomeSectionModel& section, int item) override;
   platform::Size sizeWithCollectionViewAndSectionAtItemIndexPath(platform::CollectionView& collection,
                                                                  const VDHomeSectionModel& section, int item) override;
-  void didScroll(platform::ScrollView& scrollView) override;
+  void didEndDecelerating(platform::ScrollView& scrollView) override;
   void layoutSubviews() override;
   const platform::Ref<platform::PageControl>& pageControl() const { return pageControl_; }
 
  protected:
+  platform::Ref<platform::CollectionViewCell> elementCell(platform::CollectionView& collection,
+                                                          const platform::IndexPath& indexPath) override;
   double stripHeight() const override { return 270; }
   platform::Size elementSize(double stripWidth) const override { return {stripWidth, 270}; }
 
  private:
   platform::Ref<platform::PageControl> pageControl_;
+  platform::Ref<VDHomeExhibitorsBannerModel> model_;
 };
 
 class VDHomeImageCarouselView : public VDHomeStripSectionView {
   VD_OBJECT(VDHomeImageCarouselView)
 
  public:
-  VDHomeImageCarouselView() = default;
+  VDHomeImageCarouselView();
   void updateWithSectionAtItemIndexPath(const VDHomeSectionModel& section, int item) override;
   platform::Size sizeWithCollectionViewAndSectionAtItemIndexPath(platform::CollectionView& collection,
                                                                  const VDHomeSectionModel& section, int item) override;
 
  protected:
+  platform::Ref<platform::CollectionViewCell> elementCell(platform::CollectionView& collection,
+                                                          const platform::IndexPath& indexPath) override;
   double stripHeight() const override { return 120; }
   platform::Size elementSize(double) const override { return {84, 120}; }
+
+ private:
+  platform::Ref<VDHomeImageCarouselModel> model_;
 };
 
 class VDHomeStripSectionManager : public VDHomeBaseSectionManager {
@@ -120,16 +135,20 @@ class VDHomeStripSectionManager : public VDHomeBaseSectionManager {
   platform::EdgeInsets insetForSection() override { return platform::EdgeInsets{0, 0, 32, 0}; }
 };
 
-#define VD_HOME_STRIP_MANAGER(Name, Cell)                                       \
+#define VD_HOME_STRIP_MANAGER(Name, Cell, Precache)                             \
   class Name : public VDHomeStripSectionManager {                               \
     VD_OBJECT(Name)                                                             \
                                                                                 \
    public:                                                                      \
     std::string getNibName() const override { return Cell::staticClassName(); } \
+    Precache                                                                    \
   };
 
-VD_HOME_STRIP_MANAGER(VDHomeCardCarouselSectionManager, VDHomeCardCarouselView)
-VD_HOME_STRIP_MANAGER(VDHomeExhibitorsBannerSectionManager, VDHomeExhibitorsBannerView)
-VD_HOME_STRIP_MANAGER(VDHomeImageCarouselSectionManager, VDHomeImageCarouselView)
+#define VD_HOME_STRIP_PRECACHE void precacheImagesForSection(const VDHomeSectionModel& section) override;
 
+VD_HOME_STRIP_MANAGER(VDHomeCardCarouselSectionManager, VDHomeCardCarouselView, )
+VD_HOME_STRIP_MANAGER(VDHomeExhibitorsBannerSectionManager, VDHomeExhibitorsBannerView, VD_HOME_STRIP_PRECACHE)
+VD_HOME_STRIP_MANAGER(VDHomeImageCarouselSectionManager, VDHomeImageCarouselView, VD_HOME_STRIP_PRECACHE)
+
+#undef VD_HOME_STRIP_PRECACHE
 #undef VD_HOME_STRIP_MANAGER
