@@ -44,7 +44,6 @@ class VDVIPQuestionsViewController : public VDVIPDetailScreen {
   std::function<void(const std::string& question)> didMakeQuestionBlock;
 };
 
-VD_VIP_DETAIL_SCREEN(VDVIPFullDescriptionViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPTechSpecsViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPMapViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPTabReviewsViewController)

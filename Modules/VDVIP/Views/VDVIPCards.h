@@ -9,6 +9,8 @@
 
 #include "UI/Alerts/AlertController.h"
 #include "VDVIP/Model/VDVIPSectionModels.h"
+#include "VDVIP/Views/Description/VDVIPDescriptionSectionView.h"
+#include "VDVIP/Views/Description/VDVIPGenericContainerView.h"
 #include "VDVIP/Views/VDVIPSectionView.h"
 
 // A card whose only behaviour is the base's.
@@ -32,16 +34,6 @@ VD_VIP_CARD(VDVIPHighlightedSpecsSectionView)
 VD_VIP_CARD(VDVIPReservationSectionView)
 VD_VIP_CARD(VDVIPCarouselForModelsView)
 
-// The titled container of a "text" section.
-class VDVIPGenericContainerView : public VDVIPSectionView {
-  VD_OBJECT(VDVIPGenericContainerView)
- public:
-  bool topSeparator = false;
-  double bottomSectionConstraint = 0;
-  double titleMarginTop = 0;
-  bool accessoryHidden = false;
-};
-
 class VDVIPDeveloperSellerInfoSectionView;
 
 // A placeholder card: 10 points above and below.
@@ -49,13 +41,6 @@ class VDVIPCardPlaceholderView : public VDVIPSectionView {
   VD_OBJECT(VDVIPCardPlaceholderView)
  public:
   platform::EdgeInsets margins() const override { return {10, 0, 10, 0}; }
-};
-
-class VDVIPDescriptionSectionView : public VDVIPSectionView {
-  VD_OBJECT(VDVIPDescriptionSectionView)
- public:
-  std::function<void(const std::string& url)> openDeeplinkBlock;
-  std::function<void(const platform::Ref<platform::View>& target, const std::string& message)> showTooltipBlock;
 };
 
 class VDVIPQuestionsView : public VDVIPSectionView {
