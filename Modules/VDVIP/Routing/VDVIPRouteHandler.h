@@ -46,6 +46,5 @@ class VDVIPQuestionsViewController : public VDVIPDetailScreen {
 
 VD_VIP_DETAIL_SCREEN(VDVIPTechSpecsViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPMapViewController)
-VD_VIP_DETAIL_SCREEN(VDVIPTabReviewsViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPProjectDetailViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPReservationDetailViewController)

@@ -5,7 +5,9 @@
 #include "VDUI/Snackbar/VDSnackbar.h"
 #include "VDVIP/Model/Review/VDVIPReviewModels.h"
 #include "VDVIP/Screen/Reviews/VDVIPReviewsViewController.h"
+#include "VDVIP/Screen/Reviews/VDVIPTabReviewsViewController.h"
 #include "VDVIP/Services/VDVIPReviewsService.h"
+#include "VDVIP/Utils/VDVIPUtils.h"
 #include "VIPTestSupport.h"
 
 namespace {
@@ -197,6 +199,27 @@ TEST_F(ReviewsListTest, AForbiddenVoteShowsTheServersMessageAndOtherFailuresNoth
   EXPECT_EQ(VDSnackbar::currentSnackbar()->title(), "No");
   EXPECT_TRUE(list->totalActionVoteUpSuccessful.empty());
   EXPECT_EQ(list->information->reviews[3]->state, VDVIPReviewStateNone);
+}
+
+TEST_F(ReviewsListTest, TheReviewsRouteOpensThreeListsThatLoadWhenTheirTabIsSelected) {
+  server.route("GET", "/vips/VDA123/reviews?offset=0", Answer::json(page(120, 5, 5)));
+  server.route("GET", "/vips/VDA123/reviews/negative?offset=0", Answer::json(page(0, 0, 0)));
+  auto screen = std::dynamic_pointer_cast<VDVIPTabReviewsViewController>(VDRouter::router()->viewControllerForURLIsPublic(
+      platform::Url::parse("kelto://item/VDA123/reviews?vertical=srv"), false));
+  ASSERT_TRUE(screen);
+  navigation = platform::NavigationController::withRoot(screen);
+  driver.emplace(platform::testing::UIDriver::forRoot(navigation));
+  driver->settle();
+  EXPECT_EQ(screen->title(), VDVIPUtils::vipLocalizedString("VDVIP_reviews_title_controller_service"));
+  ASSERT_TRUE(waitFor([&] { return screen->reviewControllerAll()->actualPage == 5; }));
+  EXPECT_EQ(server.requestCount(), 1u) << "only the first tab loads at once";
+  EXPECT_EQ(screen->reviewControllerNegative()->principalController.lock(), screen);
+
+  screen->moveToTab(2);
+  ASSERT_TRUE(waitFor([&] { return screen->reviewControllerNegative()->noContentView() != nullptr; }));
+  EXPECT_EQ(server.lastRequest()->path, "/vips/VDA123/reviews/negative");
+  EXPECT_TRUE(screen->reviewControllerAll()->view()->isHidden());
+  EXPECT_FALSE(screen->reviewControllerNegative()->view()->isHidden());
 }
 
 }  // namespace
