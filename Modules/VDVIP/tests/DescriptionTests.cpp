@@ -9,6 +9,7 @@
 #include "VDVIP/Placeholders/VDVIPActionList.h"
 #include "VDVIP/Screen/Description/VDVIPFullDescriptionViewController.h"
 #include "VDVIP/Services/VDVIPDescriptionService.h"
+#include "VDVIP/Views/Description/VDVIPDescriptionSectionView.h"
 #include "VDVIP/Views/Description/VDVIPDescriptionViews.h"
 #include "VDVIP/Views/Description/VDVIPGenericContainerView.h"
 #include "VIPTestSupport.h"
@@ -290,6 +291,74 @@ TEST_F(DescriptionScreenTest, LinksOpenThroughTheRouterOrAWebScreenAndNothingEls
   auto web = std::dynamic_pointer_cast<VDNativeWebViewController>(navigation->topViewController());
   ASSERT_TRUE(web);
   EXPECT_EQ(web->title(), "Ayuda");
+}
+
+}  // namespace
+
+namespace {
+
+Ref<VDVIPDescriptionSectionView> card(const std::string& sectionJson) {
+  auto section = std::make_shared<VDVIPSection>(viptest::jsonOf(sectionJson));
+  return VDVIPSectionView::make<VDVIPDescriptionSectionView>(std::make_shared<VDVIP>(), section);
+}
+
+TEST(DescriptionCardTest, TextAttributesAndStyleSetTheCardsLook) {
+  const std::string model = R"("model": {"content": "Texto largo", "attributes": [{"label": "A"}, {"label": "B"}, {"label": "C"}],
+    "special_conditions": [{"type": "disclaimer", "label": "Uno"}, {"type": "DISCLAIMER", "label": "Dos"}]})";
+  auto linked = card(R"({"type": "description", "title": "Descripción", "url": "kelto://item/VDA1/description", )" + model + "}");
+  EXPECT_EQ(linked->spaces().quoteTop, 13);
+  EXPECT_EQ(linked->spaces().bottomClassifiedElementView, 8);
+  EXPECT_EQ(linked->spaces().heightView, 25);
+  EXPECT_EQ(linked->spaces().descriptionElement, 16);
+  ASSERT_EQ(linked->gridElements().size(), 3u);
+  EXPECT_FALSE(linked->gridElementAbove(1));
+  EXPECT_EQ(linked->gridElementAbove(2), 1u) << "a row starts under the previous row's right element";
+  EXPECT_TRUE(linked->gradientView());
+  EXPECT_EQ(linked->specialConditionsView()->arrangedSubviews().size(), 2u);
+  EXPECT_EQ(linked->spaces().specialConditionsBottom, 22);
+  EXPECT_FALSE(linked->disclosureImageView()->isHidden());
+
+  auto disabled = card(R"({"type": "description", "style": "disabled", "url": "kelto://x", )" + model + "}");
+  EXPECT_EQ(disabled->descriptionLabel()->textColor(), platform::Color::rgba(0.2, 0.2, 0.2));
+  EXPECT_TRUE(disabled->disclosureImageView()->isHidden());
+  EXPECT_TRUE(disabled->quoteView()->isHidden());
+  EXPECT_FALSE(disabled->gradientView());
+
+  auto picture = card(R"({"type": "description", "model": {"thumbnail": "https://img.vendaro.com/t.png", "title": "Auriculares"}})");
+  EXPECT_EQ(picture->placeholderView()->itemTitleLabel()->text(), "Auriculares");
+  EXPECT_EQ(picture->spaces().placeholderViewTop, 16);
+  EXPECT_EQ(picture->spaces().quoteTop, 0);
+  EXPECT_EQ(picture->spaces().quoteHeight, 0);
+  EXPECT_TRUE(picture->specialConditionsView()->isHidden());
+  EXPECT_EQ(picture->spaces().specialConditionsBottom, 0);
+  EXPECT_TRUE(picture->disclosureImageView()->isHidden()) << "no link, no disclosure mark";
+
+  auto placeholder = std::make_shared<VDVIPSection>(viptest::jsonOf(R"({"type": "description"})"));
+  placeholder->sectionType = VDVIPSectionTypePlaceholder;
+  auto provisional = VDVIPSectionView::make<VDVIPDescriptionSectionView>(std::make_shared<VDVIP>(), placeholder);
+  EXPECT_FALSE(provisional->classifiedPlaceholderView()->isHidden());
+  EXPECT_TRUE(provisional->containerView()->isHidden());
+}
+
+TEST(DescriptionCardTest, NoticesUseTheBlocksSetWhenTheyAreTouched) {
+  auto notices = card(R"({"type": "description", "model": {"content": "x", "special_conditions": [
+    {"type": "disclaimer", "label": "Envío", "action": {"type": "deeplink", "label": "kelto://shipping"}},
+    {"type": "disclaimer", "label": "Garantía", "action": {"type": "tooltip", "label": "90 días"}}]}})");
+  auto views = notices->specialConditionsView()->arrangedSubviews();
+  ASSERT_EQ(views.size(), 2u);
+  auto link = std::dynamic_pointer_cast<VDVIPDisclaimerView>(views[0]);
+  auto tooltip = std::dynamic_pointer_cast<VDVIPDisclaimerView>(views[1]);
+  ASSERT_TRUE(link && tooltip);
+  tooltip->didTouch();  // no block yet: nothing
+  std::vector<std::string> opened;
+  notices->openDeeplinkBlock = [&](const std::string& url) { opened.push_back(url); };
+  notices->showTooltipBlock = [&](const Ref<platform::View>& target, const std::string& message) {
+    EXPECT_EQ(target, tooltip);
+    opened.push_back("tooltip " + message);
+  };
+  link->didTouch();
+  tooltip->didTouch();
+  EXPECT_EQ(opened, (std::vector<std::string>{"kelto://shipping", "tooltip 90 días"}));
 }
 
 }  // namespace
