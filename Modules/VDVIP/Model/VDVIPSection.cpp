@@ -98,11 +98,6 @@ VDVIPReputationWrapperModel::VDVIPReputationWrapperModel(json::ObjectView record
 VDVIPSectionQuestionsModel::VDVIPSectionQuestionsModel(json::ObjectView record)
     : VDVIPSectionModel(record), sellerLocation(vd_stringForKey(record, "seller_location")) {}
 
-VDVIPDescriptionModel::VDVIPDescriptionModel(json::ObjectView record)
-    : VDVIPSectionModel(record),
-      title(vd_stringForKey(record, "title")),
-      thumbnail(vd_stringForKey(record, "thumbnail")) {}
-
 VDVIPTechSpecsModel::VDVIPTechSpecsModel(json::ObjectView record) : VDVIPSectionModel(record) {
   const auto* specs = vd_arrayForKey(record, "specs");
   validModel = specs && !specs->empty();

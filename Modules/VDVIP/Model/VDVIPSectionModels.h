@@ -8,6 +8,8 @@
 
 #include "VDVIP/Classifieds/VDVIPReservationModels.h"
 #include "VDVIP/Classifieds/VDVIPSpecsModels.h"
+#include "VDVIP/Model/Description/VDVIPDescriptionModels.h"
+#include "VDVIP/Model/Review/VDVIPReviewModels.h"
 #include "VDVIP/Model/VDVIPSection.h"
 
 // A model that keeps its record and reads nothing else.
@@ -23,12 +25,9 @@
 
 VD_VIP_RECORD_MODEL(VDVIPSectionSellerInfoModel)
 VD_VIP_RECORD_MODEL(VDVIPLocationModel)
-VD_VIP_RECORD_MODEL(VDVIPReviewsCardModel)
 VD_VIP_RECORD_MODEL(VDVIPWarrantySectionModel)
 VD_VIP_RECORD_MODEL(VDVIPLoyaltyBlockModel)
-VD_VIP_RECORD_MODEL(VDVIPTextTypeDescriptionModel)
 VD_VIP_RECORD_MODEL(VDVIPHorizontalClassifieldItemsModel)
-VD_VIP_RECORD_MODEL(VDVIPDisclaimerDescriptionModel)
 
 // "subsections" present: the newer reputation model, valid when "valid" is true.
 class VDVIPRepModel : public VDVIPSectionModel {
@@ -64,15 +63,6 @@ class VDVIPSectionQuestionsModel : public VDVIPSectionModel {
  public:
   explicit VDVIPSectionQuestionsModel(platform::json::ObjectView record);
   std::optional<std::string> sellerLocation;  // "seller_location"
-};
-
-class VDVIPDescriptionModel : public VDVIPSectionModel {
-  VD_OBJECT(VDVIPDescriptionModel)
- public:
-  explicit VDVIPDescriptionModel(platform::json::ObjectView record);
-  static bool isDisableStyle(const std::optional<std::string>& style) { return style == "disabled"; }
-  std::optional<std::string> title;
-  std::optional<std::string> thumbnail;
 };
 
 class VDVIPTechSpecsModel : public VDVIPSectionModel {

@@ -10,10 +10,8 @@ VD_REGISTER_CLASS(VDVIPRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDVIPRouteHandler, "item");
 VD_REGISTER_ABSTRACT_CLASS(VDVIPDetailScreen, VDViewController);
 VD_REGISTER_CLASS(VDVIPQuestionsViewController, VDVIPDetailScreen);
-VD_REGISTER_CLASS(VDVIPFullDescriptionViewController, VDVIPDetailScreen);
 VD_REGISTER_CLASS(VDVIPTechSpecsViewController, VDVIPDetailScreen);
 VD_REGISTER_CLASS(VDVIPMapViewController, VDVIPDetailScreen);
-VD_REGISTER_CLASS(VDVIPTabReviewsViewController, VDVIPDetailScreen);
 VD_REGISTER_CLASS(VDVIPProjectDetailViewController, VDVIPDetailScreen);
 VD_REGISTER_CLASS(VDVIPReservationDetailViewController, VDVIPDetailScreen);
 

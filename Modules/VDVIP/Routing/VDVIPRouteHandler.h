@@ -44,9 +44,7 @@ class VDVIPQuestionsViewController : public VDVIPDetailScreen {
   std::function<void(const std::string& question)> didMakeQuestionBlock;
 };
 
-VD_VIP_DETAIL_SCREEN(VDVIPFullDescriptionViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPTechSpecsViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPMapViewController)
-VD_VIP_DETAIL_SCREEN(VDVIPTabReviewsViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPProjectDetailViewController)
 VD_VIP_DETAIL_SCREEN(VDVIPReservationDetailViewController)

@@ -72,11 +72,7 @@ void VDVIPBaseService::onServiceCanceled(const VDNetworkingOperationError& error
   if (auto canceled = blocks().canceled) canceled(self<VDVIPBaseService>(), error);
 }
 
-namespace {
-
-// A click on one of the marketplace's own API hosts goes where the app's API base points (the sandbox, a
-// test server); any other click address is used as it is.
-std::string routedClickURL(const std::string& clickURL) {
+std::string VDVIPBaseService::routedApiURL(const std::string& clickURL) {
   for (auto host : {VDApiHost::FrontEnd, VDApiHost::Api, VDApiHost::Mobile}) {
     for (auto environment : {VDNetworkingEnvironmentKind::Production, VDNetworkingEnvironmentKind::Beta}) {
       auto known = VDNetworkingEnvironment::knownBaseURLString(host, environment) + "/";
@@ -88,10 +84,8 @@ std::string routedClickURL(const std::string& clickURL) {
   return clickURL;
 }
 
-}  // namespace
-
 platform::Ref<VDVIPProductAdService> VDVIPProductAdService::productAdServiceWithClickURL(const std::string& given) {
-  const std::string clickURL = routedClickURL(given);
+  const std::string clickURL = routedApiURL(given);
   auto url = platform::Url::parse(clickURL);
   if (!url || (url->scheme() != "https" && url->scheme() != "http")) return nullptr;
   auto config = std::make_shared<VDNetworkingConfigurationDataJSON>();

@@ -37,6 +37,10 @@ class VDVIPBaseService : public VDRestClientService {
   void setFailureBlock(FailureBlock block);
   void setCanceledBlock(FailureBlock block);
 
+  // A URL on one of the marketplace's own API hosts, moved to where the app's API base points (the sandbox, a
+  // test server); any other URL as it is.
+  static std::string routedApiURL(const std::string& url);
+
   // Hands the service to the shared queue of the outside client.
   virtual void dispatch();
   // Stops the request; a pending outcome becomes the cancellation.

@@ -48,11 +48,11 @@ VDVIPClassifiedSectionsStrategy::VDVIPClassifiedSectionsStrategy() {
          c.setInteractionBlock(s.nocontentInteractionBlock(section));
        })},
       {"text", card<VDVIPGenericContainerView>([](Self& s, auto& c, const auto& section) {
-         c.topSeparator = true;
+         c.toggleTopSeparator();
          c.setInteractionBlock(s.openWebviewInteractionBlock(section));
-         c.bottomSectionConstraint = kTextBottomConstraint;
-         c.titleMarginTop = kTextTitleMarginTop;
-         c.accessoryHidden = !c.interactionBlock();
+         c.setBottomSectionConstraint(kTextBottomConstraint);
+         c.setTitleMarginTop(kTextTitleMarginTop);
+         c.setAccesoryHidden(!c.interactionBlock());
        })},
       {"reservation", card<VDVIPReservationSectionView>([](Self& s, auto& c, const auto& section) {
          c.addTopSeparator();

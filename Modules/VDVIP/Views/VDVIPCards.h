@@ -12,6 +12,8 @@
 #include "VDVIP/Classifieds/VDVIPReservationCard.h"
 #include "VDVIP/Classifieds/VDVIPSpecsCards.h"
 #include "VDVIP/Model/VDVIPSectionModels.h"
+#include "VDVIP/Views/Description/VDVIPDescriptionSectionView.h"
+#include "VDVIP/Views/Description/VDVIPGenericContainerView.h"
 #include "VDVIP/Views/VDVIPSectionView.h"
 
 // A card whose only behaviour is the base's.
@@ -32,28 +34,12 @@ VD_VIP_CARD(VDVIPMapCardView)
 VD_VIP_CARD(VDVIPSellerCardView)
 VD_VIP_CARD(VDVIPCarouselForModelsView)
 
-// The titled container of a "text" section.
-class VDVIPGenericContainerView : public VDVIPSectionView {
-  VD_OBJECT(VDVIPGenericContainerView)
- public:
-  bool topSeparator = false;
-  double bottomSectionConstraint = 0;
-  double titleMarginTop = 0;
-  bool accessoryHidden = false;
-};
 
 // A placeholder card: 10 points above and below.
 class VDVIPCardPlaceholderView : public VDVIPSectionView {
   VD_OBJECT(VDVIPCardPlaceholderView)
  public:
   platform::EdgeInsets margins() const override { return {10, 0, 10, 0}; }
-};
-
-class VDVIPDescriptionSectionView : public VDVIPSectionView {
-  VD_OBJECT(VDVIPDescriptionSectionView)
- public:
-  std::function<void(const std::string& url)> openDeeplinkBlock;
-  std::function<void(const platform::Ref<platform::View>& target, const std::string& message)> showTooltipBlock;
 };
 
 class VDVIPQuestionsView : public VDVIPSectionView {

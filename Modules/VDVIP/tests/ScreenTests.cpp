@@ -9,6 +9,7 @@
 #include "VDCart/Manager/VDCartManager.h"
 #include "VDUI/Snackbar/VDSnackbar.h"
 #include "VDVIP/Routing/VDVIPRouteHandler.h"
+#include "VDVIP/Screen/Description/VDVIPFullDescriptionViewController.h"
 #include "VDVIP/Screen/VDVIPOptionScreens.h"
 #include "VIPTestSupport.h"
 
@@ -271,13 +272,11 @@ TEST_F(VIPClassifiedTest, CardsOfARealEstateItemAndTheirTaps) {
 
   screen->views()[4]->viewTapped();  // the description opens its link completed with the item's data
   driver->settle();
-  auto description = std::dynamic_pointer_cast<VDVIPDetailScreen>(driver->topScreen());
+  auto description = std::dynamic_pointer_cast<VDVIPFullDescriptionViewController>(driver->topScreen());
   ASSERT_TRUE(description);
-  auto query = platform::json::objectFor(description->routeParameters(), "query");
-  ASSERT_TRUE(query);
-  EXPECT_EQ(platform::json::stringFor(*query, "sellerId"), "88");
-  EXPECT_EQ(platform::json::stringFor(*query, "phone"), "+54 11 5555-0100");
-  EXPECT_EQ(platform::json::stringFor(*query, "vertical"), "4");
+  EXPECT_EQ(description->sellerId(), "88");
+  EXPECT_EQ(description->phone(), "+541155550100");  // only what a phone number can hold
+  EXPECT_EQ(description->vertical(), 4);
 }
 
 TEST_F(VIPClassifiedTest, ReservationAndContractOpenThePaymentOnlyCheckoutWithTheSource) {

@@ -41,6 +41,13 @@ inline platform::json::Value fixtureJson(const std::string& name) {
   return parsed.ok() ? *parsed : platform::json::Value();
 }
 
+// JSON written in a test.
+inline platform::json::Value jsonOf(const std::string& text) {
+  auto parsed = platform::json::parse(text);
+  EXPECT_TRUE(parsed.ok()) << text;
+  return parsed.ok() ? *parsed : platform::json::Value();
+}
+
 inline void signIn(const std::string& userId = "123456") {
   VDSession::Values values;
   values.accessToken = "test-token";

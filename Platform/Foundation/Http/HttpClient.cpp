@@ -240,6 +240,20 @@ struct HttpTaskAccess {
     return task;
   }
   static uint64_t id(const HttpTask& task) { return task.id_; }
+  static bool streams(const HttpTask& task) { return task.streams_; }
+  static void setStream(HttpTask& task, HttpStreamHandlers handlers) {
+    task.stream_ = std::move(handlers);
+    task.streams_ = true;
+  }
+  // Main loop: hands a streamed answer head or chunk over unless the task has finished (cancelled).
+  static void deliverHead(const Ref<HttpTask>& task, const HttpResponse& head) {
+    assertOnMainLoop();
+    if (!isFinished(*task) && task->stream_.didReceiveResponse) task->stream_.didReceiveResponse(head);
+  }
+  static void deliverChunk(const Ref<HttpTask>& task, std::string chunk) {
+    assertOnMainLoop();
+    if (!isFinished(*task) && task->stream_.didReceiveData) task->stream_.didReceiveData(std::move(chunk));
+  }
   static bool isFinished(const HttpTask& task) { return task.finished_.load(); }
 
   // Marks the task finished; true for the one caller that did it.
@@ -299,6 +313,7 @@ struct Transfer {
   curl_off_t lastDownloaded = 0;
   curl_off_t lastUploaded = 0;
   char errorText[CURL_ERROR_SIZE] = {};
+  size_t streamed = 0;  // body bytes handed over so far (streaming tasks)
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -340,6 +355,12 @@ size_t onHeader(char* data, size_t size, size_t count, void* context) {
         return 0;  // stops the transfer; finish() answers with this redirect
       }
       transfer->response.redirects.push_back(current);
+    } else if (status >= 200 && HttpTaskAccess::streams(*transfer->task)) {
+      HttpResponse head;
+      head.statusCode = status;
+      head.url = transfer->currentUrl();
+      head.headers = headers;
+      dispatchAsyncMain([task = transfer->task, head = std::move(head)] { HttpTaskAccess::deliverHead(task, head); });
     }
   } else if ((line.front() == ' ' || line.front() == '\t') && !headers.empty()) {
     headers.back().second += " " + std::string(trim(line));
@@ -355,9 +376,17 @@ size_t onBody(char* data, size_t size, size_t count, void* context) {
   auto* transfer = static_cast<Transfer*>(context);
   size_t length = size * count;
   transfer->touch();
-  if (transfer->response.body.size() + length > transfer->request().maxResponseSize) {
+  const size_t received = HttpTaskAccess::streams(*transfer->task) ? transfer->streamed : transfer->response.body.size();
+  if (received + length > transfer->request().maxResponseSize) {
     transfer->tooLarge = true;
     return 0;  // fails the transfer with CURLE_WRITE_ERROR
+  }
+  if (HttpTaskAccess::streams(*transfer->task)) {
+    transfer->streamed += length;
+    dispatchAsyncMain([task = transfer->task, chunk = std::string(data, length)]() mutable {
+      HttpTaskAccess::deliverChunk(task, std::move(chunk));
+    });
+    return length;
   }
   transfer->response.body.append(data, length);
   return length;
@@ -651,8 +680,18 @@ size_t HttpClient::requestsInFlight() {
 }
 
 Ref<HttpTask> HttpClient::send(HttpRequest request, HttpCompletion completion) {
+  return start(std::move(request), std::nullopt, std::move(completion));
+}
+
+Ref<HttpTask> HttpClient::stream(HttpRequest request, HttpStreamHandlers handlers, HttpCompletion completion) {
+  return start(std::move(request), std::move(handlers), std::move(completion));
+}
+
+Ref<HttpTask> HttpClient::start(HttpRequest request, std::optional<HttpStreamHandlers> handlers,
+                                HttpCompletion completion) {
   auto failure = checkRequest(request);
   auto task = HttpTaskAccess::make(std::move(request), std::move(completion));
+  if (handlers) HttpTaskAccess::setStream(*task, std::move(*handlers));
   if (!failure && !Engine::get()->start(task)) {
     failure = urlError(URLError::kUnknown, task->request().url, "the HTTP client has shut down");
   }

@@ -78,6 +78,15 @@ struct HttpResponse {
 
 using HttpCompletion = std::function<void(Result<HttpResponse>)>;
 
+// What a streaming download (HttpClient::stream) hands over while it runs, each on the main loop, in order,
+// before the completion: the final answer's head once (status, headers and URL; the body empty), then each
+// chunk of the body as it arrives. Redirects and interim (1xx) answers are not reported. Nothing more is
+// delivered once the task is cancelled, also from inside a handler.
+struct HttpStreamHandlers {
+  std::function<void(const HttpResponse& head)> didReceiveResponse;
+  std::function<void(std::string chunk)> didReceiveData;
+};
+
 struct HttpTaskAccess;
 
 // One request in flight, made by HttpClient::send.
@@ -99,6 +108,8 @@ class HttpTask : public Object {
   const uint64_t id_;
   const HttpRequest request_;
   HttpCompletion completion_;  // touched on the main loop only
+  HttpStreamHandlers stream_;  // main loop only; set before the task starts
+  bool streams_ = false;       // set before the task starts, then only read
   std::atomic<bool> finished_{false};
 };
 
@@ -108,10 +119,22 @@ class HttpClient : public Object {
 
   // Starts the request; `completion` runs once, on the main loop. Safe from any thread.
   Ref<HttpTask> send(HttpRequest request, HttpCompletion completion);
+  // The same request, its body handed over in chunks as it arrives (see HttpStreamHandlers) instead of
+  // gathered: the completion then gets the answer without its body, or the error. `maxResponseSize` still
+  // bounds the whole body.
+  //
+  //   auto task = HttpClient::shared()->stream(HttpRequest(url), {
+  //       .didReceiveResponse = [](const HttpResponse& head) { if (head.statusCode != 200) task->cancel(); },
+  //       .didReceiveData = [](std::string chunk) { bytes += chunk; }},
+  //     [](Result<HttpResponse> done) { ... });
+  Ref<HttpTask> stream(HttpRequest request, HttpStreamHandlers handlers, HttpCompletion completion);
 
   // Requests sent whose answer has not been delivered to the main loop yet. A cancelled request leaves the
   // count at once (its -999 is then a task on the main loop). Safe from any thread.
   static size_t requestsInFlight();
+
+ private:
+  Ref<HttpTask> start(HttpRequest request, std::optional<HttpStreamHandlers> handlers, HttpCompletion completion);
 };
 
 }  // namespace platform

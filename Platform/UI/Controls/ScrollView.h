@@ -6,6 +6,7 @@
 // (simulateScroll) tells willBeginDragging, moves the offset (kept within the scrollable range, as after
 // the bounce), then didEndDragging(willDecelerate = true) and didEndDecelerating.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -62,6 +63,13 @@ class ScrollView : public View {
   void setShowsVerticalScrollIndicator(bool shows) { showsVertical_ = shows; }
   bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
   void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontal_ = shows; }
+  // Zooming: the scale of the zoomed content, kept within the range (both 1 unless set).
+  double minimumZoomScale() const { return minimumZoomScale_; }
+  double maximumZoomScale() const { return maximumZoomScale_; }
+  void setMinimumZoomScale(double scale) { minimumZoomScale_ = scale; }
+  void setMaximumZoomScale(double scale) { maximumZoomScale_ = scale; }
+  double zoomScale() const { return zoomScale_; }
+  void setZoomScale(double scale) { zoomScale_ = std::clamp(scale, minimumZoomScale_, std::max(minimumZoomScale_, maximumZoomScale_)); }
   bool isDragging() const { return dragging_; }
   bool isDecelerating() const { return decelerating_; }
 
@@ -91,6 +99,9 @@ class ScrollView : public View {
   bool bounces_ = true;
   bool showsVertical_ = true;
   bool showsHorizontal_ = true;
+  double minimumZoomScale_ = 1;
+  double maximumZoomScale_ = 1;
+  double zoomScale_ = 1;
   bool dragging_ = false;
   bool decelerating_ = false;
   Weak<ScrollViewDelegate> scrollDelegate_;

@@ -110,6 +110,9 @@ class WebView : public View {
   static bool defaultAutoFinish();
 
   const std::optional<std::string>& customUserAgent() const { return customUserAgent_; }
+  // Whether the page's scripts may run (the preference pages of untrusted HTML turn off). On by default.
+  bool javaScriptEnabled() const { return javaScriptEnabled_; }
+  void setJavaScriptEnabled(bool enabled) { javaScriptEnabled_ = enabled; }
   void setCustomUserAgent(std::optional<std::string> agent) { customUserAgent_ = std::move(agent); }
 
   // --- The page ------------------------------------------------------------------------------------------
@@ -163,6 +166,7 @@ class WebView : public View {
   bool loading_ = false;
   bool autoFinish_;
   std::optional<std::string> customUserAgent_;
+  bool javaScriptEnabled_ = true;
   std::optional<HttpRequest> lastRequest_;
   std::vector<HttpRequest> history_;
   long historyIndex_ = -1;
