@@ -1,16 +1,23 @@
 #include "VDSearch/Views/VDSearchViewController.h"
 
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "Foundation/Errors/Log.h"
 #include "Foundation/Threads/MainLoop.h"
+#include "KeltoSDK/LibraryComponents/GA/VDSiteConfigManager.h"
 #include "KeltoSDK/LibraryComponents/History/VDNavigationHistoryManager.h"
+#include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "UI/Application/DeviceSettings.h"
+#include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDReachability/Reachability/VDReachability.h"
 #include "VDSearch/Commons/VDSearchBundle.h"
 #include "VDSearch/Commons/VDSearchSiteManager.h"
 #include "VDSearch/Commons/VDSearchUtils.h"
+#include "VDSearch/Tracking/VDSearchAdvertoService.h"
+#include "VDSearch/Tracking/VDSearchAnalyticsCustomDimensionsBuilder.h"
 #include "VDUI/Extensions/VDColorExtensions.h"
 
 VD_REGISTER_CLASS(VDSearchViewController, VDViewController);
@@ -173,6 +180,8 @@ void VDSearchViewController::searchServiceDidEndWithSearchResults(const platform
     categoryBreadCrumbView_->updateCategoriesBreadCrumbViewWithCategoriesBreadCrumb(results->categoryBreadCrumb);
     categoryBreadCrumbView_->setUserInteractionEnabled(true);
     categoryBreadCrumbView_->setAlpha(1);
+    addTrackPageViewOnGA();
+    addTrackPageInKeltodata();
     isBackCategoryTouchedInBreadcrumb_ = false;
     hideLoadingMessage();
     return;
@@ -195,6 +204,8 @@ void VDSearchViewController::searchServiceDidEndWithSearchResults(const platform
     categoryBreadCrumbView_->updateCategoriesBreadCrumbViewWithCategoriesBreadCrumb(results->categoryBreadCrumb);
     categoryBreadCrumbView_->setUserInteractionEnabled(true);
     categoryBreadCrumbView_->setAlpha(1);
+    addTrackPageViewOnGA();
+    addTrackPageInKeltodata();
   }
   auto officialStore = searchCriteria_->officialStore();
   searchCriteria_ = VDSearchCriteria::initWithSearchResults(*results);
@@ -469,7 +480,13 @@ std::optional<platform::EdgeInsets> VDSearchViewController::insetForSectionAt(pl
 
 void VDSearchViewController::didSelectItemAt(platform::CollectionView&, const platform::IndexPath& indexPath) {
   if (indexPath.row < 0 || static_cast<size_t>(indexPath.row) >= items_.size()) return;
-  didSelectItem(items_[static_cast<size_t>(indexPath.row)]);
+  const auto& item = items_[static_cast<size_t>(indexPath.row)];
+  if (item->isPad.value_or(false) && item->destinationUrl) {
+    auto click = std::make_shared<VDSearchAdvertoService>();
+    click->setUrl(*item->destinationUrl);
+    click->dispatch();
+  }
+  didSelectItem(item);
 }
 
 // --- Zero results, errors and retry
@@ -582,3 +599,88 @@ void VDSearchViewController::hideConnectionErrorView() { hideErrorViewAndRetry(c
 void VDSearchViewController::hideSmallConnectionErrorView() { hideErrorViewAndRetry(smallConnectionErrorView_, true); }
 void VDSearchViewController::hideServiceErrorView() { hideErrorViewAndRetry(serviceErrorView_, false); }
 void VDSearchViewController::hideSmallServiceErrorView() { hideErrorViewAndRetry(smallServiceErrorView_, true); }
+
+// --- Tracking
+// ----------------------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint64_t kTrackModeDeferred = 1;
+constexpr uint64_t kTrackModeReload = 2;
+constexpr long long kDimensionBusiness = 7;
+constexpr long long kDimensionOfficialStore = 9;
+constexpr long long kDimensionRefined = 50;
+const long long kCategoryDimensions[] = {3, 4, 5, 11};
+const std::string kPageTrackPath = "/search";
+
+std::string landingScreenName(const std::string& filterName) {
+  std::string name;
+  for (char c : filterName) name += c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "/SEARCH/LANDING/" + name + "/";
+}
+
+}  // namespace
+
+uint64_t VDSearchViewController::getKeltodataTrackMode() {
+  return searchResults_ ? kTrackModeReload : kTrackModeDeferred;
+}
+
+void VDSearchViewController::completeTrackBuilder(const platform::Ref<VDKeltodataTrackBuilder>& builder) {
+  if (builder) builder->withPath(kPageTrackPath);
+}
+
+std::string VDSearchViewController::getScreenName() {
+  std::string name = kVDSearchAnalyticsDefaultScreenName;
+  auto render = searchResults_ ? searchResults_->renderOptions : nullptr;
+  if (render && render->filter && render->header && render->header->isDealHeader()) {
+    name = landingScreenName(render->filter->name.value_or(""));
+  }
+  if (searchResults_ && searchResults_->itemTotalResults == 0) name = kVDSearchAnalyticsZRPScreenName;
+  return name;
+}
+
+std::optional<VDAnalyticsCustomDimensions> VDSearchViewController::getCustomDimensions() {
+  VDAnalyticsCustomDimensions dimensions;
+  if (!searchResults_) return dimensions;
+  if (!searchResults_->items.empty() && searchResults_->items.front()) {
+    if (auto business = VDSearchAnalyticsCustomDimensionsBuilder::businessFromItem(*searchResults_->items.front())) {
+      dimensions[kDimensionBusiness] = *business;
+    }
+  }
+  if (const auto& crumb = searchResults_->categoryBreadCrumb) {
+    auto texts = VDSearchAnalyticsCustomDimensionsBuilder::categoriesJsonFromCategoryFilter(crumb->appliedCategories);
+    for (size_t level = 0; level < texts.size() && level < std::size(kCategoryDimensions); ++level) {
+      dimensions[kCategoryDimensions[level]] = texts[level];
+    }
+  }
+  dimensions[kDimensionRefined] = wasRefined_ ? "YES" : "NO";
+  std::vector<platform::Ref<VDSearchFilter>> stores;
+  for (const auto& filter : searchResults_->filters) {
+    if (filter && filter->identifier == "official_store") stores.push_back(filter);
+  }
+  if (stores.size() == 1 && stores.front()->values.size() == 1 && stores.front()->values.front()->name) {
+    dimensions[kDimensionOfficialStore] = *stores.front()->values.front()->name;
+  }
+  return dimensions;
+}
+
+void VDSearchViewController::addTrackPageViewOnGA() {
+  auto name = getScreenName();
+  setScreenName(name);
+  auto site = VDCoreUserDefaults::coreUserDefaults()->siteId().value_or("");
+  auto config = VDSiteConfigManager::sharedInstance()->siteConfigForSiteId(site);
+  auto sent = VDAnalyticsFacade::sharedInstance()->trackScreenWithPath(
+      name, site, VDRestClientManager::sharedInstance()->authenticatedUserId(),
+      config ? config->sampleRate() : std::nullopt, getCustomDimensions());
+  if (!sent.ok()) platform::log::debug("VDSearch", "screen hit not sent: " + sent.error().localizedDescription());
+}
+
+void VDSearchViewController::addTrackPageInKeltodata() {
+  auto builder = keltodataPageTrackBuilder();
+  if (!builder || !searchResults_) return;
+  builder->withDataForKey(boost::json::value(searchResults_->searchQuery.value_or("")), "query");
+  builder->withNumberForKey(boost::json::value(searchResults_->limit), "limit");
+  builder->withNumberForKey(boost::json::value(searchResults_->itemOffset), "offset");
+  builder->withNumberForKey(boost::json::value(searchResults_->itemTotalResults), "total");
+  builder->send();
+}

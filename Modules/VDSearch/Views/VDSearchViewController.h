@@ -45,6 +45,8 @@
 inline const std::string kVDSearchReachabilityHost = "www.vendaro.com";
 // The reuse identifier of the result cells.
 inline const std::string kVDSearchCellIdentifier = "VDSearchCell";
+inline const std::string kVDSearchAnalyticsDefaultScreenName = "/SEARCH/LISTING/";
+inline const std::string kVDSearchAnalyticsZRPScreenName = "/SEARCH/ZRP/";
 
 class VDSearchViewController : public VDViewController,
                                public VDSearchServiceDelegate,
@@ -106,6 +108,18 @@ class VDSearchViewController : public VDViewController,
   void billboardTapOnItem(const platform::Ref<VDSearchItem>& item);
   void runSearchServiceWithProductLink(const std::string& link) override;
   void didTapAtCatalogButtonHeader(const platform::Url& url);
+
+  // --- Tracking ------------------------------------------------------------------------------------------------
+  // Every first page is reported as an analytics screen hit and a first-party page track "/search"; the base
+  // screen's automatic screen hit is off, and its page track waits (deferred) until the screen has results.
+  bool shouldTrackPageView() override { return false; }
+  bool shouldKeltodataTrackPageView() override { return true; }
+  uint64_t getKeltodataTrackMode() override;
+  void completeTrackBuilder(const platform::Ref<VDKeltodataTrackBuilder>& builder) override;
+  std::optional<VDAnalyticsCustomDimensions> getCustomDimensions() override;
+  std::string getScreenName();
+  void addTrackPageViewOnGA();
+  void addTrackPageInKeltodata();
 
   // --- Navigation bar (the least of it: the title and the filter button) ------------------------------------------
   void setupTitleNavBar();

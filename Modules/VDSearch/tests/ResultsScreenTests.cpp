@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/Shipping/VDShippingDestination.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "KeltoSDK/LibraryComponents/VDErrorView/VDErrorUtils.h"
-#include "SearchTestSupport.h"
+#include "ScreenTestSupport.h"
 #include "UI/Screens/NavigationController.h"
 #include "UI/Testing/UIDriver.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
@@ -41,43 +43,7 @@ std::string answer(int total, int offset, int count, int limit = 10) {
          results + "]}";
 }
 
-class ResultsScreenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(searchtest::useSiteVDA(server.baseUrl()));
-  }
-
-  // Opens `link` through the router on a navigation stack in a window, and waits for its first search.
-  platform::Ref<VDSearchViewController> open(const std::string& link) {
-    auto screen = std::dynamic_pointer_cast<VDSearchViewController>(
-        VDRouter::router()->viewControllerForURLIsPublic(platform::Url::parse(link), false));
-    EXPECT_TRUE(screen) << link;
-    if (!screen) return nullptr;
-    navigation = platform::NavigationController::withRoot(std::make_shared<platform::ViewController>());
-    driver.emplace(platform::testing::UIDriver::forRoot(navigation));
-    navigation->pushViewController(screen, false);
-    settle();
-    return screen;
-  }
-
-  // Waits for the requests in flight and lets the list's fade and the batch updates finish.
-  void settle() {
-    EXPECT_TRUE(searchtest::settle());
-    driver->advance(1);
-    EXPECT_TRUE(searchtest::settle());
-  }
-
-  // Scrolls so that `remaining` points of content lie below the top of the visible area.
-  void scrollToRemaining(VDSearchViewController& screen, double remaining) {
-    auto collection = screen.collectionView();
-    collection->setContentOffset({0, collection->contentSize().height - remaining});
-    settle();
-  }
-
-  testserver::TestServer server;
-  platform::Ref<platform::NavigationController> navigation;
-  std::optional<platform::testing::UIDriver> driver;
-};
+class ResultsScreenTest : public searchtest::ScreenTest {};
 
 TEST_F(ResultsScreenTest, RoutesOfTheSearchHost) {
   struct Case {
