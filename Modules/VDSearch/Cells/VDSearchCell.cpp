@@ -1,5 +1,6 @@
 #include "VDSearch/Cells/VDSearchCell.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
@@ -9,6 +10,7 @@ VD_REGISTER_CLASS(VDSearchCell, platform::CollectionViewCell);
 namespace {
 
 constexpr double kTitleMargin = 8;
+constexpr double kListPictureSide = 90;
 
 double pictureHeight(float aspect, int64_t viewMode, double width) {
   return viewMode == VDSearchGalleryViewTypeList ? 0 : width * static_cast<double>(aspect);
@@ -64,9 +66,17 @@ void VDSearchCell::showMoreResults() {
 
 void VDSearchCell::layoutSubviews() {
   platform::CollectionViewCell::layoutSubviews();
-  double width = bounds().size.width;
-  double picture = pictureHeight(aspect_, viewMode_, width);
-  imageView_->setFrame({{0, 0}, {width, picture}});
+  const auto size = bounds().size;
+  if (viewMode_ == VDSearchGalleryViewTypeList) {
+    // The picture at the left, as wide as the list's thumbnails and at most as tall as the cell.
+    double side = std::min(kListPictureSide, size.height);
+    imageView_->setFrame({{0, 0}, {side, side}});
+    titleLabel_->setFrame({{side + kTitleMargin, kTitleMargin},
+                           {std::max(0.0, size.width - side - 2 * kTitleMargin), size.height - 2 * kTitleMargin}});
+    return;
+  }
+  double picture = pictureHeight(aspect_, viewMode_, size.width);
+  imageView_->setFrame({{0, 0}, {size.width, picture}});
   titleLabel_->setFrame({{kTitleMargin, picture + kTitleMargin},
-                         {width - 2 * kTitleMargin, bounds().size.height - picture - 2 * kTitleMargin}});
+                         {size.width - 2 * kTitleMargin, size.height - picture - 2 * kTitleMargin}});
 }

@@ -1,5 +1,7 @@
 #include "VDSearch/Views/VDSearchCategoriesBreadCrumbView.h"
 
+#include <algorithm>
+
 #include "UI/Controls/Control.h"
 
 VD_REGISTER_CLASS(VDSearchCategoriesBreadCrumbView, platform::View);
@@ -25,4 +27,13 @@ void VDSearchCategoriesBreadCrumbView::updateCategoriesBreadCrumbViewWithCategor
     path += (path.empty() ? "" : " > ") + *applied->valueName;
   }
   pathLabel_->setText(path);
+}
+
+void VDSearchCategoriesBreadCrumbView::layoutSubviews() {
+  constexpr double kMargin = 8;
+  const auto size = bounds().size;
+  auto button = filterButton_->sizeThatFits(size);
+  filterButton_->setFrame({{size.width - button.width - kMargin, (size.height - button.height) / 2}, button});
+  double pathWidth = filterButton_->isHidden() ? size.width - 2 * kMargin : size.width - button.width - 3 * kMargin;
+  pathLabel_->setFrame({{kMargin, 0}, {std::max(0.0, pathWidth), size.height}});
 }

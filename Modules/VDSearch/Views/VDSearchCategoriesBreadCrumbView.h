@@ -34,6 +34,8 @@ class VDSearchCategoriesBreadCrumbView : public platform::View {
   std::shared_ptr<VDSearchCategoriesBreadCrumbViewDelegate> delegate() const { return delegate_.lock(); }
   void setDelegate(const std::shared_ptr<VDSearchCategoriesBreadCrumbViewDelegate>& delegate) { delegate_ = delegate; }
 
+  void layoutSubviews() override;
+
  private:
   platform::Ref<VDSearchCategoriesBreadCrumb> breadCrumb_;
   platform::Ref<platform::Label> pathLabel_;
