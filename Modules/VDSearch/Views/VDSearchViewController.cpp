@@ -77,6 +77,7 @@ void VDSearchViewController::viewDidLoad() {
   buildViews();
   activitySpinnerView_->setUpSpinnerWithConfig(VDSpinnerConfig(0, vd_kelto_blue(), vd_kelto_yellow()));
   loadSearchConfiguraction();
+  loadGalleryUserDefault();
 }
 
 void VDSearchViewController::buildViews() {
@@ -222,6 +223,7 @@ void VDSearchViewController::searchServiceDidEndWithSearchResults(const platform
   if (results->itemOffset == 0) pagingEnded_ = false;
   if (results->itemTotalResults > 0 && !results->items.empty()) {
     dismissErrorViews();
+    if (!wasRefined_) calculateForcedGalleryMode();
     wasRefined_ = false;
     updateViewWithNewSearchResult();
     return;
@@ -683,4 +685,101 @@ void VDSearchViewController::addTrackPageInKeltodata() {
   builder->withNumberForKey(boost::json::value(searchResults_->itemOffset), "offset");
   builder->withNumberForKey(boost::json::value(searchResults_->itemTotalResults), "total");
   builder->send();
+}
+
+// --- View modes
+// ------------------------------------------------------------------------------------------------------------------
+
+void VDSearchViewController::loadGalleryUserDefault() {
+  auto lastSeen = userDefaultService_->lastSeenViewMode();
+  if (lastSeen && *lastSeen >= VDSearchGalleryViewTypeList && *lastSeen <= VDSearchGalleryViewTypeGallery) {
+    changeGalleryModeToMode(*lastSeen);
+    return;
+  }
+  setGalleryModeToDefaultMode();
+}
+
+void VDSearchViewController::setGalleryModeToDefaultMode() { galleryModeSelected_ = VDSearchGalleryViewTypeList; }
+
+std::optional<std::string> VDSearchViewController::categoryL2() const {
+  if (!searchResults_ || !searchResults_->categoryBreadCrumb) return std::nullopt;
+  const auto& applied = searchResults_->categoryBreadCrumb->appliedCategories;
+  if (applied.size() >= 2) return applied[1] ? applied[1]->valueId() : std::nullopt;
+  if (applied.size() == 1) return applied[0] ? applied[0]->valueId() : std::nullopt;
+  return std::nullopt;
+}
+
+void VDSearchViewController::calculateForcedGalleryMode() {
+  auto category = categoryL2();
+  auto stored = category ? userDefaultService_->preferedViewMode(*category) : std::nullopt;
+  const int64_t* storedMode = stored && !stored->empty() ? stored->front().get<int64_t>() : nullptr;
+  if (storedMode) {
+    if (*storedMode != galleryModeSelected_) {
+      auto viewMode = std::make_shared<VDSearchRenderViewMode>();
+      viewMode->force = true;
+      viewMode->galleryType = VDSearchGalleryType::initWithGalleryViewType(*storedMode);
+      setGalleryMode(viewMode);
+    }
+    return;
+  }
+  auto render = searchResults_ ? searchResults_->renderOptions : nullptr;
+  auto viewMode = render ? render->viewMode : nullptr;
+  if (!viewMode || !viewMode->galleryType) return;
+  bool differs = viewMode->galleryType->galleryViewType != galleryModeSelected_;
+  if (differs && (viewMode->force || !userDefaultService_->lastSeenViewMode())) setGalleryMode(viewMode);
+}
+
+void VDSearchViewController::setGalleryMode(const platform::Ref<VDSearchRenderViewMode>& viewMode) {
+  const auto& type = viewMode ? viewMode->galleryType : nullptr;
+  if (!type) return;
+  if (type->isListViewMode()) {
+    changeGalleryModeToMode(VDSearchGalleryViewTypeList);
+  } else if (type->isMosaicViewMode()) {
+    changeGalleryModeToMode(VDSearchGalleryViewTypeMosaic);
+  } else if (type->isGalleryViewMode()) {
+    changeGalleryModeToMode(VDSearchGalleryViewTypeGallery);
+  }
+}
+
+void VDSearchViewController::changeGalleryModeToMode(int64_t mode) {
+  if (mode < VDSearchGalleryViewTypeList || mode > VDSearchGalleryViewTypeGallery) return;
+  galleryModeSelected_ = mode;
+  auto keep = indexPathFromCellCurrent();
+  ignoreScrolling_ = true;
+  const auto& metadata = metadataOf(mode);
+  auto layout = collectionView_->layout();
+  layout->setMinimumLineSpacing(static_cast<double>(metadata.interitemSpacing));
+  layout->setMinimumInteritemSpacing(static_cast<double>(metadata.columnSpacing));
+  collectionView_->reloadData();
+  if (keep && collectionView_->isValid(*keep)) collectionView_->scrollToItem(*keep, false);
+  ignoreScrolling_ = false;
+  if (auto category = categoryL2()) userDefaultService_->addPreferedViewModeToCategory(mode, *category);
+  userDefaultService_->addLastSeenView(mode);
+  userDefaultService_->synchronyze();
+}
+
+std::optional<platform::IndexPath> VDSearchViewController::indexPathFromCellCurrent() const {
+  auto offset = collectionView_->contentOffset();
+  if (offset.y < 0) return std::nullopt;
+  platform::Rect visible{offset, collectionView_->bounds().size};
+  std::optional<platform::IndexPath> best;
+  double bestTop = 0;
+  for (const auto& cell : collectionView_->visibleCells()) {
+    const auto& frame = cell->frame();
+    bool inside = frame.y() >= visible.y() && frame.maxY() <= visible.maxY();
+    if (!inside || (best && frame.y() >= bestTop)) continue;
+    best = collectionView_->indexPathForCell(*cell);
+    bestTop = frame.y();
+  }
+  if (best) return best;
+  double bestShare = -1;
+  for (const auto& cell : collectionView_->visibleCells()) {
+    const auto& frame = cell->frame();
+    double shown = frame.y() > visible.y() ? visible.maxY() - frame.y() : frame.maxY() - visible.y();
+    double share = visible.size.height > 0 ? shown / visible.size.height : 0;
+    if (share <= bestShare) continue;
+    bestShare = share;
+    best = collectionView_->indexPathForCell(*cell);
+  }
+  return best;
 }

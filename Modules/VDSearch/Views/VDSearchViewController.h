@@ -131,6 +131,19 @@ class VDSearchViewController : public VDViewController,
   void calculateImageWidthForEveryGallery();
   void precalculateCellsDataForEveryGalleryModeWithSearchInformation(
       const std::vector<platform::Ref<VDSearchItem>>& items);
+  // The mode at load: the last seen one (0, 1 or 2), else list.
+  void loadGalleryUserDefault();
+  void setGalleryModeToDefaultMode();
+  // After a response: the user's choice for the category, else a mode the server forces, else one it suggests
+  // to a user who never chose one.
+  void calculateForcedGalleryMode();
+  void setGalleryMode(const platform::Ref<VDSearchRenderViewMode>& viewMode);
+  // Switches mode (also to the current one), keeps the same item in view and stores the choice.
+  void changeGalleryModeToMode(int64_t mode);
+  // The second applied category's value id, else the only one's, else nothing.
+  std::optional<std::string> categoryL2() const;
+  // The topmost wholly visible item, else the one most visible; nothing above the top or without cells.
+  std::optional<platform::IndexPath> indexPathFromCellCurrent() const;
 
   // --- Collection ------------------------------------------------------------------------------------------------
   int numberOfItemsInSection(platform::CollectionView& collection, int section) override;
