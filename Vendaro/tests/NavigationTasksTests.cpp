@@ -8,6 +8,7 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Testing/Fixture.h"
 #include "UI/Application/Application.h"
+#include "VDSearch/Views/VDSearchViewController.h"
 #include "VDVIP/Screen/VDVIPViewController.h"
 #include "Vendaro/Navigation/VDNavigatorTasks.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
@@ -72,6 +73,8 @@ class NavigationTasks : public ::testing::Test {
       parameters = &placeholder->routeParameters();
     } else if (auto item = std::dynamic_pointer_cast<VDVIPViewController>(screen)) {
       parameters = &item->routeParameters();
+    } else if (auto search = std::dynamic_pointer_cast<VDSearchViewController>(screen)) {
+      parameters = &search->routeParameters();
     }
     if (!parameters) return "";
     auto* url = parameters->if_contains("url");

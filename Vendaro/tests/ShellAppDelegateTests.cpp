@@ -187,9 +187,14 @@ TEST_F(ShellAppDelegate, QuickActionsSelectTabsAndCloseWhatIsPresented) {
   EXPECT_EQ(tabBar->selectedIndex(), 2);
   EXPECT_FALSE(tabBar->presentedViewController());
 
-  // No search input screen is registered: nothing is presented.
+  // The search shortcut presents the search input screen in a navigation stack of its own.
   app->simulatePerformShortcut({"Buscar", "", std::nullopt, std::nullopt, {}});
-  EXPECT_FALSE(tabBar->presentedViewController());
+  platform::MainLoop::main().runUntilIdle();
+  auto input = std::dynamic_pointer_cast<platform::NavigationController>(tabBar->presentedViewController());
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->topViewController()->className(), "VDSearchSuggestionsViewController");
+  tabBar->dismissViewController(false);
+  platform::MainLoop::main().runUntilIdle();
   app->simulatePerformShortcut({"Other", "", std::nullopt, std::nullopt, {}});
   EXPECT_EQ(tabBar->selectedIndex(), 2);
 }

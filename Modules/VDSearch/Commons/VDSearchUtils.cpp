@@ -1,9 +1,11 @@
 #include "VDSearch/Commons/VDSearchUtils.h"
 
 #include <array>
+#include <future>
 #include <utility>
 
 #include "Foundation/Testing/Reset.h"
+#include "Foundation/Threads/MainLoop.h"
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "VDSearch/Commons/VDSearchSiteManager.h"
 
@@ -51,4 +53,27 @@ platform::Ref<VDSearchSiteManager> VDSearchSiteManager::sharedSiteManagerInstanc
 std::optional<std::string> VDSearchSiteManager::currentSiteId() {
   if (!currentSiteId_) currentSiteId_ = VDCoreUserDefaults::coreUserDefaults()->siteId();
   return currentSiteId_;
+}
+
+void VDSearchUtils::runAsyncOnUIThread(std::function<void()> block) {
+  if (!block) return;
+  if (platform::MainLoop::isMainThread()) {
+    block();
+    return;
+  }
+  platform::dispatchAsyncMain(std::move(block));
+}
+
+void VDSearchUtils::runSyncOnUIThread(const std::function<void()>& block) {
+  if (!block) return;
+  if (platform::MainLoop::isMainThread()) {
+    block();
+    return;
+  }
+  std::promise<void> done;
+  platform::dispatchAsyncMain([&] {
+    block();
+    done.set_value();
+  });
+  done.get_future().wait();
 }

@@ -14,4 +14,8 @@ class VDSearchUtils {
   static bool isNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
   // The site id of a marketplace domain ("www.vendaro.com.ar" → "VDA"), or nothing.
   static std::optional<std::string> siteIdFromDomainURL(const std::string& domain);
+  // On the main loop the block runs at once; from another thread it is posted there and this returns.
+  static void runAsyncOnUIThread(std::function<void()> block);
+  // On the main loop the block runs at once; from another thread it runs there and this waits for it.
+  static void runSyncOnUIThread(const std::function<void()>& block);
 };

@@ -2,6 +2,7 @@
 
 #include "Foundation/Archives/KeyedArchiver.h"
 #include "Foundation/Archives/KeyedUnarchiver.h"
+#include "VDSearch/LocationFilter/VDSearchFiltersLocationCache.h"
 
 VD_REGISTER_CLASS(VDSearchSelectorLocationHistory, platform::Object);
 
@@ -15,3 +16,5 @@ bool VDSearchSelectorLocationHistory::initWithCoder(platform::KeyedUnarchiver& c
   location = coder.decodeObjectsOfClass<VDSearchFilter>("location");
   return true;
 }
+
+VD_REGISTER_CLASS(VDSearchFiltersLocationCache, platform::Object);

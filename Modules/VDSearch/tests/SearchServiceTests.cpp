@@ -56,11 +56,7 @@ class RecordingDelegate : public VDSearchServiceDelegate {
 class SearchServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(VDNetworkingEnvironment::setApiBaseOverride(server.baseUrl()));
-    auto core = VDCoreUserDefaults::coreUserDefaults();
-    core->setSiteId("VDA");
-    core->setAdultContentEnabled(false);
-    core->setShippingDestination(VDShippingDestination::initWithZipCode("1414"));
+    ASSERT_TRUE(searchtest::useSiteVDA(server.baseUrl()));
   }
 
   // Starts a search for the criteria and runs the main loop until it has reported.

@@ -5,15 +5,12 @@
 #include "KeltoSDK/LibraryComponents/Routing/VDRoute.h"
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 
-VD_REGISTER_CLASS(VDSearchViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDCheckoutViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDLoyaltyViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMyPurchasesViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDMySalesViewController, VDPlaceholderViewController);
 VD_REGISTER_CLASS(VDFacebookRegisterViewController, VDPlaceholderViewController);
 
-VD_REGISTER_CLASS(VDSearchPlaceholderRouteHandler, VDRouteHandler);
-VD_REGISTER_ROUTE_HANDLER(VDSearchPlaceholderRouteHandler, "search");
 VD_REGISTER_CLASS(VDCheckoutV2PlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDCheckoutV2PlaceholderRouteHandler, "checkoutv2");
 VD_REGISTER_CLASS(VDLoyaltyPlaceholderRouteHandler, VDRouteHandler);
@@ -25,9 +22,6 @@ VD_REGISTER_ROUTE_HANDLER(VDMySalesPlaceholderRouteHandler, "my_sales");
 VD_REGISTER_CLASS(VDRegisterPlaceholderRouteHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(VDRegisterPlaceholderRouteHandler, "register");
 
-VDSearchPlaceholderRouteHandler::VDSearchPlaceholderRouteHandler() {
-  registerRoute(VDRoute::initWithPathViewController("/", "VDSearchViewController"));
-}
 VDCheckoutV2PlaceholderRouteHandler::VDCheckoutV2PlaceholderRouteHandler() {
   registerRoute(VDRoute::initWithPathViewController("/", "VDCheckoutViewController"));
   registerRoute(VDRoute::initWithPathViewController("/congrats", "VDCheckoutViewController"));

@@ -1,6 +1,6 @@
 #pragma once
 // Hosts of the route registry whose owning modules have not landed, so that the links the navigator tasks
-// build reach a placeholder screen: "search" (search results), "checkoutv2" (the
+// build reach a placeholder screen: "checkoutv2" (the
 // direct checkout: /, /congrats and /:itemId), "loyalty", and "my_purchases" and "my_sales" (the newer order
 // modules: any path of up to three segments), and "register" (the social-network sign-up: /:regType). Each
 // screen shows the URL it was opened with.
@@ -13,7 +13,6 @@
     VD_OBJECT(Name)                                 \
   };
 
-VD_NAVIGATION_PLACEHOLDER(VDSearchViewController)
 VD_NAVIGATION_PLACEHOLDER(VDCheckoutViewController)
 VD_NAVIGATION_PLACEHOLDER(VDLoyaltyViewController)
 VD_NAVIGATION_PLACEHOLDER(VDMyPurchasesViewController)
@@ -30,7 +29,6 @@ VD_NAVIGATION_PLACEHOLDER(VDFacebookRegisterViewController)
     Name();                                     \
   };
 
-VD_NAVIGATION_PLACEHOLDER_HANDLER(VDSearchPlaceholderRouteHandler)
 VD_NAVIGATION_PLACEHOLDER_HANDLER(VDCheckoutV2PlaceholderRouteHandler)
 VD_NAVIGATION_PLACEHOLDER_HANDLER(VDLoyaltyPlaceholderRouteHandler)
 VD_NAVIGATION_PLACEHOLDER_HANDLER(VDMyPurchasesPlaceholderRouteHandler)
