@@ -10,6 +10,7 @@
 #include "VDVIP/Questions/VDVIPQuestionsHelper.h"
 #include "VDVIP/Tooltips/VDVIPModalTooltipView.h"
 #include "VDVIP/Tooltips/VDVIPTooltipManager.h"
+#include "VDVIP/Tooltips/VDVIPTooltipView.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
 #include "VIPTestSupport.h"
 
@@ -89,6 +90,39 @@ TEST(VIPTooltipModelTest, IconResourceTableAndFlags) {
     EXPECT_EQ(model.showIcon, c.showIcon) << c.record;
     EXPECT_EQ(model.showArrow, c.showArrow) << c.record;
   }
+}
+
+TEST(VIPTooltipViewTest, TheModelDecidesIconArrowColoursAndRoom) {
+  auto view = VDVIPTooltipView::instance();
+  VDVIPTooltipModel plain(*platform::json::parse(
+      R"({"id": "t", "text": "Llega <b>gratis</b>", "thumbnail": "https://img.vendaro.com/t.png"})"));
+  view->initWithTooltipModel(plain);
+  EXPECT_EQ(view->textLabel->text(), "Llega gratis");
+  EXPECT_TRUE(view->tooltipCorner->isHidden());          // no "show_arrow"
+  EXPECT_EQ(view->imageWidthConstraint->constant(), 0);  // no "show_icon": no icon and no spacing
+  EXPECT_EQ(view->imageTextSpacingConstraint->constant(), 0);
+  EXPECT_EQ(view->heightConstraint->constant(), VDVIPTooltipView::kShownHeight);
+
+  auto full = VDVIPTooltipView::instance();
+  VDVIPTooltipModel loyalty(*platform::json::parse(
+      R"({"id": "t", "text": "x", "resource_name": "vip_tooltip_loyalty_cup", "thumbnail": "https://img.vendaro.com/t.png",
+          "show_icon": true, "show_arrow": true, "tooltip_background": "#00FF00", "close_color": "#FF0000"})"));
+  full->initWithTooltipModel(loyalty);
+  EXPECT_FALSE(full->tooltipCorner->isHidden());
+  EXPECT_EQ(full->imageContainer->imageName(), "VDVIPLoyaltyTooltipIcon");
+  EXPECT_EQ(full->imageContainer->imageURL(), "");  // the resource wins over the address
+  EXPECT_EQ(full->container->backgroundColor(), platform::Color::rgb255(0, 255, 0));
+  EXPECT_EQ(full->crossImageView->tintColor(), platform::Color::rgb255(255, 0, 0));
+
+  full->setTooltipHidden(true);
+  EXPECT_TRUE(full->isHidden());
+  EXPECT_EQ(full->heightConstraint->constant(), 0);
+  full->setTooltipHidden(false);
+  EXPECT_EQ(full->heightConstraint->constant(), VDVIPTooltipView::kShownHeight);
+  int closed = 0;
+  full->onTouchClose = [&] { ++closed; };
+  full->onTapCloseIcon();
+  EXPECT_EQ(closed, 1);
 }
 
 // The page answer of VDA123 with changes to its main info.
