@@ -569,6 +569,16 @@ void VDVIPViewController::scrollViewDidScroll() {
   }
   imageGallery_->setFrame({0, galleryTop_, platform::DeviceSettings::shared()->screenWidth, galleryHeight_});
   if (y < kPullToFullscreen) fullscreenGalleryRequested_ = true;
+  checkTooltipHasDisplayed();
+}
+
+void VDVIPViewController::checkTooltipHasDisplayed() {
+  const auto& tooltip = vipInfo_->mainInfo->tooltip;
+  if (!tooltip || !vdvip_nonEmpty(tooltip->tooltipId) || !purchaseSectionReference_) return;
+  if (VDVIPTooltipManager::sharedManager()->tooltipHasDisplayed(*tooltip->tooltipId)) return;
+  platform::Rect visible(scrollView_->contentOffset().x, scrollView_->contentOffset().y, scrollView_->frame().width(),
+                         scrollView_->frame().height());
+  purchaseSectionReference_->checkIfTooltipIsVisibleWithId(visible, *tooltip->tooltipId);
 }
 
 void VDVIPViewController::loadImageGallery(bool placeholder) {

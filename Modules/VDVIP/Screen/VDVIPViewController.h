@@ -112,6 +112,8 @@ class VDVIPViewController : public VDViewController,
   double calculateGalleryHeight(int orientation) const;
   void setUpGalleryHeightConstraint(int orientation);
   void scrollViewDidScroll();
+  // Hands the visible rectangle to the buy box while the page's tooltip has not been seen.
+  void checkTooltipHasDisplayed();
   void loadImageGallery(bool placeholder);
   void loadBanner();
   double initialGalleryHeight() const { return initialGalleryHeight_; }

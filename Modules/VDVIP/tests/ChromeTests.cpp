@@ -165,6 +165,35 @@ TEST_F(VIPChromeTest, ThePageRequestReportsTheUsersTooltipsAndTheAnswerCanDelete
   EXPECT_TRUE(VDVIPTooltipManager::sharedManager()->getTooltipsFromLocalStorage()->empty());
 }
 
+TEST_F(VIPChromeTest, TheBuyBoxTooltipCountsOneDisplayPerPageLoadAndItsCrossHidesIt) {
+  viptest::signIn("42");
+  const boost::json::object tooltip{{"tooltip", {{"id", "tip1"}, {"text", "Sumá puntos"}, {"show_arrow", true}}}};
+  auto screen = openPage(tooltip);
+  auto store = VDVIPTooltipManager::sharedManager();
+  auto buyBox = screen->purchaseSectionReference();
+  ASSERT_TRUE(buyBox && buyBox->tooltipView);
+  EXPECT_FALSE(buyBox->tooltipView->isHidden());
+  EXPECT_EQ(buyBox->loyaltyTooltipActionContainerBottomContraint, 6);
+  screen->scrollViewDidScroll();
+  EXPECT_EQ(store->getTooltipFromLocalStorage("tip1"), 1);
+  for (int i = 0; i < 3; ++i) screen->scrollViewDidScroll();
+  EXPECT_EQ(store->getTooltipFromLocalStorage("tip1"), 1);  // once per page load
+
+  buyBox->tooltipView->onTapCloseIcon();
+  platform::MainLoop::main().advanceBy(0.3);
+  driver->settle();
+  EXPECT_TRUE(buyBox->tooltipView->isHidden());
+  EXPECT_EQ(buyBox->tooltipView->alpha(), 1);
+  EXPECT_EQ(buyBox->loyaltyTooltipActionContainerBottomContraint, 0);
+
+  screen = openPage(tooltip);  // a new load resets the mark: the next scroll counts again
+  screen->scrollViewDidScroll();
+  EXPECT_EQ(store->getTooltipFromLocalStorage("tip1"), 2);
+  EXPECT_EQ(server.requests().back().path, "/vips/VDA123/sections");
+  auto pageRequests = server.requests();
+  EXPECT_EQ(pageRequests[pageRequests.size() - 2].param("showed_tooltips"), "tip1:1");
+}
+
 TEST_F(VIPChromeTest, TheBubblePointsAtItsTargetFromBelowOrAboveAndGoesWithTheScreen) {
   auto screen = openPage();
   auto window = platform::Window::keyWindow();
