@@ -125,7 +125,7 @@ void VDVIPMainInfo::readVariations(json::ObjectView record) {
   if (const auto* attributes = vd_arrayForKey(record, "variations_attributes")) {
     variationsAttributes.emplace();
     for (const auto& element : *attributes) {
-      variationsAttributes->push_back(std::make_shared<VDVIPItemVariationAttribute>(element));
+      variationsAttributes->push_back(VDVIPItemVariationAttribute::attributeWithDictionary(element));
     }
   }
   if (preselectedVariation && variationsAttributes) {

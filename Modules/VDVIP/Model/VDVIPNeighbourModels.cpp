@@ -1,4 +1,6 @@
 // The shipping, chrome and classified records that the page core reads.
+#include <map>
+
 #include "Foundation/Text/Text.h"
 #include "VDCommons/Extensions/VDDictionaryExtensions.h"
 #include "VDVIP/Model/VDVIPChromeModels.h"
@@ -77,8 +79,31 @@ platform::Ref<VDVIPModal> VDVIPModal::modelWithDictionary(const json::Value* rec
   return modal;
 }
 
+namespace {
+
+std::optional<std::string> tooltipResourceImage(const std::optional<std::string>& name) {
+  static const std::map<std::string, std::string> kImages = {
+      {"vip_tooltip_reservation_card", "VDVIPReservationTooltipIcon"},
+      {"vip_tooltip_loyalty_cup", "VDVIPLoyaltyTooltipIcon"},
+      {"vip_tooltip_shipping_truck", "VDVIShippingTooltipIcon"},
+  };
+  auto found = name ? kImages.find(*name) : kImages.end();
+  if (found == kImages.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
 VDVIPTooltipModel::VDVIPTooltipModel(json::ObjectView record)
-    : identifier(vdvip::idTextFor(record, "id")), message(vd_stringForKey(record, "message")) {}
+    : tooltipId(vdvip::idTextFor(record, "id")),
+      text(vd_stringForKey(record, "text")),
+      imageUrl(vd_stringForKey(record, "thumbnail")),
+      resourceName(tooltipResourceImage(vd_stringForKey(record, "resource_name"))),
+      backgroundColor(vd_stringForKey(record, "thumbnail_background")),
+      tooltipbackgroundColor(vd_stringForKey(record, "tooltip_background")),
+      tooltipCrossColor(vd_stringForKey(record, "close_color")),
+      showIcon(vd_boolForKey(record, "show_icon")),
+      showArrow(vd_boolForKey(record, "show_arrow")) {}
 
 VDVIPClassifiedsMainActionModel::VDVIPClassifiedsMainActionModel(json::ObjectView record)
     : type(typeFromString(vd_objectForKey(record, "type"))), label(vd_stringForKey(record, "label")) {

@@ -1,7 +1,6 @@
 #include "VDVIP/Model/VDVIPPurchaseModels.h"
 
 #include <algorithm>
-#include <set>
 
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "VDCommons/Extensions/VDDictionaryExtensions.h"
@@ -18,22 +17,9 @@ VD_REGISTER_ABSTRACT_CLASS(VDVIPReturnModel, Object);
 VD_REGISTER_ABSTRACT_CLASS(VDVIPSubscriptionInfo, Object);
 VD_REGISTER_ABSTRACT_CLASS(VDVIPPurchaseModeModel, Object);
 VD_REGISTER_ABSTRACT_CLASS(VDVIPSubscriptionsTabModel, Object);
-VD_REGISTER_ABSTRACT_CLASS(VDVIPItemVariation, Object);
-VD_REGISTER_ABSTRACT_CLASS(VDVIPItemVariationAttribute, Object);
-VD_REGISTER_ABSTRACT_CLASS(VDVIPPreselectedVariation, Object);
 VD_REGISTER_ABSTRACT_CLASS(VDVIPPrice, Object);
 
 namespace {
-
-std::vector<std::string> stringList(json::ObjectView from, std::string_view key) {
-  std::vector<std::string> out;
-  if (const auto* array = vd_arrayForKey(from, key)) {
-    for (const auto& element : *array) {
-      if (auto text = json::asStringLike(element)) out.push_back(*text);
-    }
-  }
-  return out;
-}
 
 std::optional<VDVIPSubscriptionsFrequency> frequencyFrom(const json::Value& record) {
   auto id = vdvip::idTextFor(record, "id");
@@ -100,118 +86,3 @@ VDVIPSubscriptionsTabModel::VDVIPSubscriptionsTabModel(json::ObjectView record)
       subtitle(vd_stringForKey(record, "subtitle")),
       purchaseModel(std::make_shared<VDVIPPurchaseModeModel>(vd_dictionaryForKey(record, "purchase_mode"))),
       selected(vd_boolForKey(record, "selected")) {}
-
-VDVIPItemVariation::VDVIPItemVariation(json::ObjectView record)
-    : variationId(json::int64Like(record, "id")),
-      availableQuantity(json::int64Like(record, "available_quantity")),
-      pictures(stringList(record, "pictures")),
-      picturesForZoom(stringList(record, "pictures_for_zoom")) {
-  if (const auto* list = vd_arrayForKey(record, "attribute_combinations")) {
-    for (const auto& element : *list) {
-      auto id = vdvip::idTextFor(element, "id");
-      auto value = vdvip::idTextFor(element, "value_id");
-      if (id && value) attributeCombinations.push_back({*id, *value});
-    }
-  }
-}
-
-VDVIPItemVariationAttribute::VDVIPItemVariationAttribute(json::ObjectView record)
-    : identifier(vdvip::idTextFor(record, "id").value_or("")), name(vd_stringForKey(record, "name").value_or("")) {
-  if (const auto* list = vd_arrayForKey(record, "values")) {
-    for (const auto& element : *list) {
-      VDVIPItemVariationValue value{
-          vdvip::idTextFor(element, "id").value_or(""), vd_stringForKey(element, "name").value_or(""), {}};
-      if (const auto* ids = vd_arrayForKey(element, "variations_ids")) {
-        for (const auto& id : *ids) {
-          if (auto n = json::asInt64Like(id)) value.variationsIds.push_back(*n);
-        }
-      }
-      values.push_back(std::move(value));
-    }
-  }
-}
-
-VDVIPPreselectedVariation::VDVIPPreselectedVariation(json::ObjectView record)
-    : identifier(json::int64Like(record, "id")), attributes(stringList(record, "attributes")) {}
-
-// ---- Variation utilities ----
-
-json::Array VDVIPVariationUtils::attributesSelectedFromString(const std::string& text) {
-  json::Array out;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t comma = text.find(',', start);
-    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    size_t colon = part.find(':');
-    if (colon != std::string::npos && part.find(':', colon + 1) == std::string::npos) {
-      out.push_back(json::Object{{"attribute_id", part.substr(0, colon)}, {"value_id", part.substr(colon + 1)}});
-    }
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return out;
-}
-
-Ref<VDVIPItemVariation> VDVIPVariationUtils::getVariationFromVariationsForSelectedAttributes(
-    const VDVIPVariations& variations, const VDVIPVariationAttributes& attributes) {
-  std::optional<std::set<int64_t>> candidates;
-  for (const auto& attribute : attributes) {
-    if (!attribute || !attribute->selectedValue) continue;
-    std::set<int64_t> ids(attribute->selectedValue->variationsIds.begin(),
-                          attribute->selectedValue->variationsIds.end());
-    if (!candidates) {
-      candidates = std::move(ids);
-      continue;
-    }
-    std::set<int64_t> both;
-    std::set_intersection(candidates->begin(), candidates->end(), ids.begin(), ids.end(),
-                          std::inserter(both, both.begin()));
-    candidates = std::move(both);
-  }
-  if (!candidates) return nullptr;
-  for (const auto& variation : variations) {
-    if (variation && variation->variationId && candidates->contains(*variation->variationId) && variation->hasStock()) {
-      return variation;
-    }
-  }
-  return nullptr;
-}
-
-void VDVIPVariationUtils::selectVariationsAttributesFromAttributeIDValueIdVarionsAttributes(
-    const std::string& attributeId, const std::string& valueId, const VDVIPVariationAttributes& attributes) {
-  for (const auto& attribute : attributes) {
-    if (!attribute || attribute->identifier != attributeId) continue;
-    for (const auto& value : attribute->values) {
-      if (value.identifier == valueId) attribute->selectedValue = value;
-    }
-  }
-}
-
-void VDVIPVariationUtils::selectVariationsAttributesFromVariationAllAttribute(
-    const VDVIPItemVariation& variation, const VDVIPVariationAttributes& attributes) {
-  for (const auto& combination : variation.attributeCombinations) {
-    selectVariationsAttributesFromAttributeIDValueIdVarionsAttributes(combination.attributeId, combination.valueId,
-                                                                      attributes);
-  }
-}
-
-void VDVIPVariationUtils::selectVariationsAttributesFromPreselectedVariatonAllVariationsVariationsAtrributes(
-    const VDVIPPreselectedVariation& preselected, const VDVIPVariations& variations,
-    const VDVIPVariationAttributes& attributes) {
-  auto it = std::find_if(variations.begin(), variations.end(), [&](const Ref<VDVIPItemVariation>& v) {
-    return v && v->variationId && v->variationId == preselected.identifier;
-  });
-  if (it == variations.end()) return;
-  for (const auto& attributeId : preselected.attributes) {
-    for (const auto& combination : (*it)->attributeCombinations) {
-      if (combination.attributeId == attributeId) {
-        selectVariationsAttributesFromAttributeIDValueIdVarionsAttributes(attributeId, combination.valueId, attributes);
-      }
-    }
-  }
-}
-
-bool VDVIPVariationUtils::allVariationAttributesAreSelected(const VDVIPVariationAttributes& attributes) {
-  return std::all_of(attributes.begin(), attributes.end(),
-                     [](const Ref<VDVIPItemVariationAttribute>& a) { return a && a->selectedValue.has_value(); });
-}

@@ -1,6 +1,6 @@
 #pragma once
 // The purchase-section records the page model reads (payment, add to cart, returns, subscriptions, purchase
-// modes, variations) and the variation utilities: the least the page core needs of them. Each record is
+// modes): the least the page core needs of them. Each record is
 // filled by its constructor from the server's record; absent members stay empty.
 //
 // Shapes read (the parts that the page core uses):
@@ -9,10 +9,7 @@
 //   subscription tab   {"title", "subtitle", "selected", "purchase_mode": {"frequencies": [{"id", "label"}],
 //                       "buy_button_title", "price", "payment", "shipping", "should_show_cart_button",
 //                       "is_subscription", "selected_frequency_id"}}
-//   variation          {"id", "available_quantity", "attribute_combinations": [{"id", "value_id"}],
-//                       "pictures", "pictures_for_zoom"}
-//   attribute          {"id", "name", "values": [{"id", "name", "variations_ids": [ids]}]}
-//   preselected        {"id": variation id, "attributes": [attribute ids]}
+// The variations and their rules are in VDVIPVariations.h.
 
 #include <optional>
 #include <string>
@@ -21,6 +18,7 @@
 #include "Foundation/Json/Json.h"
 #include "Foundation/Objects/Object.h"
 #include "Foundation/Text/Decimal.h"
+#include "VDVIP/Model/VDVIPVariations.h"
 
 class VDVIPPrice;
 class VDVIPShipping;
@@ -95,65 +93,4 @@ class VDVIPSubscriptionsTabModel : public platform::Object {
   std::optional<std::string> subtitle;
   platform::Ref<VDVIPPurchaseModeModel> purchaseModel;
   bool selected = false;
-};
-
-struct VDVIPAttributeCombination {
-  std::string attributeId;
-  std::string valueId;
-};
-
-class VDVIPItemVariation : public platform::Object {
-  VD_OBJECT(VDVIPItemVariation)
- public:
-  explicit VDVIPItemVariation(platform::json::ObjectView record);
-  std::optional<int64_t> variationId;
-  std::vector<VDVIPAttributeCombination> attributeCombinations;
-  std::optional<int64_t> availableQuantity;
-  std::vector<std::string> pictures;
-  std::vector<std::string> picturesForZoom;
-  bool hasStock() const { return availableQuantity.value_or(0) > 0; }
-};
-
-struct VDVIPItemVariationValue {
-  std::string identifier;
-  std::string name;
-  std::vector<int64_t> variationsIds;
-};
-
-class VDVIPItemVariationAttribute : public platform::Object {
-  VD_OBJECT(VDVIPItemVariationAttribute)
- public:
-  explicit VDVIPItemVariationAttribute(platform::json::ObjectView record);
-  std::string identifier;
-  std::string name;
-  std::vector<VDVIPItemVariationValue> values;
-  std::optional<VDVIPItemVariationValue> selectedValue;
-};
-
-class VDVIPPreselectedVariation : public platform::Object {
-  VD_OBJECT(VDVIPPreselectedVariation)
- public:
-  explicit VDVIPPreselectedVariation(platform::json::ObjectView record);
-  std::optional<int64_t> identifier;
-  std::vector<std::string> attributes;
-};
-
-using VDVIPVariations = std::vector<platform::Ref<VDVIPItemVariation>>;
-using VDVIPVariationAttributes = std::vector<platform::Ref<VDVIPItemVariationAttribute>>;
-
-class VDVIPVariationUtils {
- public:
-  // "COLOR:red,SIZE:m" → [{"attribute_id": "COLOR", "value_id": "red"}, ...]; parts without exactly two
-  // pieces are skipped.
-  static platform::json::Array attributesSelectedFromString(const std::string& text);
-  static platform::Ref<VDVIPItemVariation> getVariationFromVariationsForSelectedAttributes(
-      const VDVIPVariations& variations, const VDVIPVariationAttributes& attributes);
-  static void selectVariationsAttributesFromVariationAllAttribute(const VDVIPItemVariation& variation,
-                                                                  const VDVIPVariationAttributes& attributes);
-  static void selectVariationsAttributesFromAttributeIDValueIdVarionsAttributes(
-      const std::string& attributeId, const std::string& valueId, const VDVIPVariationAttributes& attributes);
-  static void selectVariationsAttributesFromPreselectedVariatonAllVariationsVariationsAtrributes(
-      const VDVIPPreselectedVariation& preselected, const VDVIPVariations& variations,
-      const VDVIPVariationAttributes& attributes);
-  static bool allVariationAttributesAreSelected(const VDVIPVariationAttributes& attributes);
 };

@@ -8,7 +8,6 @@
 
 VD_REGISTER_ABSTRACT_CLASS(VDVIPOptionScreen, VDViewController);
 VD_REGISTER_CLASS(VDVIPVariationViewController, VDVIPOptionScreen);
-VD_REGISTER_CLASS(VDVIPQuantityViewController, VDVIPOptionScreen);
 VD_REGISTER_CLASS(VDVIPSubscriptionsFrequencyViewController, VDVIPOptionScreen);
 VD_REGISTER_CLASS(VDVIPPurchaseInfoCardViewController, VDVIPOptionScreen);
 VD_REGISTER_CLASS(VDVIPNewQuestionViewController, VDVIPOptionScreen);
@@ -32,7 +31,7 @@ void VDVIPOptionScreen::close() {
 }
 
 std::string VDVIPVariationViewController::summary() const {
-  std::string text = className() + " attribute=" + (attribute ? attribute->identifier : "");
+  std::string text = className() + " attribute=" + (attribute ? attribute->attributeId.value_or("") : "");
   if (reviewsAttribute) text += " reviews=" + reviewsAttribute->attributeName.value_or("");
   return text;
 }
@@ -42,17 +41,6 @@ void VDVIPVariationViewController::chooseValueAtIndex(size_t index) {
   if (!attribute || index >= attribute->values.size()) return;
   close();
   if (target) target->didSelectAttributeValueForAttribute(attribute->values[index], attribute);
-}
-
-std::string VDVIPQuantityViewController::summary() const {
-  return className() + " item=" + itemId.value_or("") +
-         " quantity=" + (selectedQuantity ? vdvip::decimalText(*selectedQuantity) : "") +
-         " available=" + (availableQuantity ? std::to_string(*availableQuantity) : "");
-}
-
-void VDVIPQuantityViewController::chooseQuantity(const platform::Decimal& quantity) {
-  close();
-  if (didSelectQuantity) didSelectQuantity(quantity);
 }
 
 std::string VDVIPSubscriptionsFrequencyViewController::summary() const {

@@ -1,7 +1,7 @@
 #pragma once
-// The item page's option screens (variation, quantity, subscription frequency) and the payment methods
-// card, until the purchase sections land: each keeps what it was opened with, shows it ("<class>.summary")
-// and hands a choice back through its block or delegate, then dismisses itself.
+// The item page's option screens (variation, subscription frequency; the quantity screen has its own file) and the
+// payment methods card, until the purchase sections land: each keeps what it was opened with, shows it
+// ("<class>.summary") and hands a choice back through its block or delegate, then dismisses itself.
 
 #include <functional>
 #include <optional>
@@ -27,7 +27,7 @@ class VDVIPOptionScreen : public VDViewController {
 class VDVIPVariationViewControllerDelegate {
  public:
   virtual ~VDVIPVariationViewControllerDelegate() = default;
-  virtual void didSelectAttributeValueForAttribute(const VDVIPItemVariationValue& value,
+  virtual void didSelectAttributeValueForAttribute(const VDVIPAttributeValueRef& value,
                                                    const platform::Ref<VDVIPItemVariationAttribute>& attribute) = 0;
 };
 
@@ -44,24 +44,6 @@ class VDVIPVariationViewController : public VDVIPOptionScreen {
   std::optional<std::string> itemId;
   platform::Ref<VDVIPReviewsAttribute> reviewsAttribute;
   std::weak_ptr<VDVIPVariationViewControllerDelegate> delegate;
-};
-
-class VDVIPQuantityViewController : public VDVIPOptionScreen {
-  VD_OBJECT(VDVIPQuantityViewController)
- public:
-  std::string summary() const override;
-  void chooseQuantity(const platform::Decimal& quantity);
-
-  std::optional<std::string> itemId;
-  std::optional<int64_t> shippingMethodId;
-  std::optional<platform::Decimal> selectedQuantity;
-  bool isPortano = false;
-  std::optional<int64_t> availableQuantity;
-  std::map<std::string, std::string> extraQueryParams;
-  std::function<void(const platform::Decimal& quantity)> didSelectQuantity;
-  std::function<void(const platform::Decimal& quantity, const platform::Ref<VDVIPShipping>& shipping,
-                     const platform::Ref<VDVIPShippingCalculatorData>& data)>
-      didSelectQuantityChangingShipping;
 };
 
 class VDVIPSubscriptionsFrequencyViewController : public VDVIPOptionScreen {

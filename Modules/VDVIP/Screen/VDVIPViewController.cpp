@@ -13,6 +13,7 @@
 #include "KeltoSDK/LibraryComponents/VC+LoadingMessage/VDLoadingMessage.h"
 #include "UI/Application/DeviceSettings.h"
 #include "UI/Controls/Label.h"
+#include "UI/Gestures/TapGestureRecognizer.h"
 #include "UI/Screens/NavigationController.h"
 #include "UI/Screens/NavigationItem.h"
 #include "UI/SystemScreens/ActivityViewController.h"
@@ -28,6 +29,7 @@
 #include "VDUI/Snackbar/VDSnackbar.h"
 #include "VDVIP/Model/VDVIPJson.h"
 #include "VDVIP/Routing/VDVIPRouteHandler.h"
+#include "VDVIP/Tooltips/VDVIPTooltipManager.h"
 #include "VDVIP/Tracking/VDVIPKeltodataTrackBuilder.h"
 #include "VDVIP/Utils/VDVIPLinks.h"
 #include "VDVIP/Utils/VDVIPShare.h"
@@ -65,6 +67,7 @@ VDVIPViewController::VDVIPViewController() {
 }
 
 VDVIPViewController::~VDVIPViewController() {
+  if (auto bubble = modalTooltip_.lock()) bubble->removeFromSuperview();
   if (vipService_) vipService_->invalidate();
   if (cartRegistrationToken_) {
     VDCartManager::sharedVDCartManagerInstance()->removeCallbackBlockForCarEnableDidChanged(*cartRegistrationToken_);
@@ -138,6 +141,16 @@ void VDVIPViewController::viewWillAppear(bool animated) {
 void VDVIPViewController::viewWillDisappear(bool animated) {
   if (isMovingFromParent()) VDVIPKeltodataTrackerHelper::clearBillboardClickedPosition();
   VDViewController::viewWillDisappear(animated);
+}
+
+void VDVIPViewController::viewDidDisappear(bool animated) {
+  VDViewController::viewDidDisappear(animated);
+  removeModalTooltip();
+}
+
+void VDVIPViewController::removeModalTooltip() {
+  if (auto bubble = modalTooltip_.lock()) bubble->removeFromSuperview();
+  modalTooltip_.reset();
 }
 
 void VDVIPViewController::createStrategy(int64_t vertical) {
@@ -307,6 +320,13 @@ VDVIPStringMap VDVIPViewController::pageRequestQuery() const {
     query["destination_key_type"] = *destination->destinationKeyTypeName();
   }
   if (vipInfo_->source && !vipInfo_->source->empty()) query["source"] = *vipInfo_->source;
+  auto tooltips = VDVIPTooltipManager::sharedManager();
+  auto stored = tooltips->getTooltipsFromLocalStorage();
+  if (stored && !stored->empty()) {
+    if (auto shown = tooltips->getFormatedStringTooltipsFromLocalStorageForCurrentUser()) {
+      query["showed_tooltips"] = *shown;
+    }
+  }
   return query;
 }
 
@@ -384,7 +404,19 @@ void VDVIPViewController::vipDidSuccess(const Ref<VDVIP>& page) {
   showFullInfo();
   dispatchDeferredSections();
   showNewsIfNeeded();
+  applyTooltipPreferences();
   if (sectionsStrategy_->needshowTooltip()) sectionsStrategy_->showTooltip();
+}
+
+void VDVIPViewController::applyTooltipPreferences() {
+  const auto& info = *vipInfo_->mainInfo;
+  auto tooltips = VDVIPTooltipManager::sharedManager();
+  if (info.tooltip && info.tooltip->tooltipId) tooltips->resetTooltipHasDisplayed(*info.tooltip->tooltipId);
+  if (info.deleteTooltipPreferences) {
+    tooltips->removeAllTooltipsFromLocalStorage();
+  } else if (vdvip_nonEmpty(info.deleteTooltipPreferencesId)) {
+    tooltips->removeTooltipByIdFromLocalStorage(*info.deleteTooltipPreferencesId);
+  }
 }
 
 void VDVIPViewController::dispatchDeferredSections() {
@@ -537,6 +569,16 @@ void VDVIPViewController::scrollViewDidScroll() {
   }
   imageGallery_->setFrame({0, galleryTop_, platform::DeviceSettings::shared()->screenWidth, galleryHeight_});
   if (y < kPullToFullscreen) fullscreenGalleryRequested_ = true;
+  checkTooltipHasDisplayed();
+}
+
+void VDVIPViewController::checkTooltipHasDisplayed() {
+  const auto& tooltip = vipInfo_->mainInfo->tooltip;
+  if (!tooltip || !vdvip_nonEmpty(tooltip->tooltipId) || !purchaseSectionReference_) return;
+  if (VDVIPTooltipManager::sharedManager()->tooltipHasDisplayed(*tooltip->tooltipId)) return;
+  platform::Rect visible(scrollView_->contentOffset().x, scrollView_->contentOffset().y, scrollView_->frame().width(),
+                         scrollView_->frame().height());
+  purchaseSectionReference_->checkIfTooltipIsVisibleWithId(visible, *tooltip->tooltipId);
 }
 
 void VDVIPViewController::loadImageGallery(bool placeholder) {
@@ -585,6 +627,11 @@ void VDVIPViewController::loadBanner() {
   }
   auto label = std::make_shared<platform::Label>(title + (subtitle.empty() ? "" : " · " + subtitle));
   label->setAccessibilityIdentifier("VDVIPBannerView");
+  label->setUserInteractionEnabled(true);
+  platform::Weak<VDVIPViewController> weak = weakSelf<VDVIPViewController>();
+  label->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([weak](platform::GestureRecognizer&) {
+    if (auto self = weak.lock()) self->tapOnBanner();
+  }));
   banner_ = label;
   scrollView_->insertSubviewAbove(banner_, imageGallery_);
   banner_->setFrame({0, imageGallery_->frame().y(), platform::DeviceSettings::shared()->screenWidth, 44});
@@ -653,9 +700,32 @@ void VDVIPViewController::loadErrorView(const platform::Error& error) {
 
 // ---- Actions ----
 
-void VDVIPViewController::showModalTooltipWithTargetViewMessage(const Ref<platform::View>&,
+void VDVIPViewController::showModalTooltipWithTargetViewMessage(const Ref<platform::View>& target,
                                                                 const std::string& message) {
-  platform::log::info("VIP", "tooltip: " + message);
+  removeModalTooltip();
+  modalTooltip_ = VDVIPModalTooltipView::showTooltipForViewMessageFooter(target, message, std::nullopt);
+}
+
+void VDVIPViewController::didPostFinishWithQuestion(const json::Value&) {
+  auto self = this->self<VDVIPViewController>();
+  sender_ = std::make_shared<VDVIPQuestionsHelper>(self, self);
+  sender_->showSuccess();
+}
+
+void VDVIPViewController::didFailPostWithQuestionError(const std::string& question, const platform::Error& error) {
+  auto self = this->self<VDVIPViewController>();
+  sender_ = std::make_shared<VDVIPQuestionsHelper>(self, self, question, vipInfo_->mainInfo->itemId.value_or(""));
+  sender_->showErrorWithRetry(error);
+}
+
+void VDVIPViewController::showPermissionIfNeeded() {
+  VDVIPQuestionsHelper::presentPermissionWithControllerIfNeeded(self<VDVIPViewController>());
+}
+
+void VDVIPViewController::tapOnBanner() {
+  const auto& store = vipInfo_->mainInfo->officialStore;
+  if (!store || !vdvip_nonEmpty(store->url)) return;
+  if (auto url = platform::Url::parse(*store->url)) pushViewControllerForURLAnimated(*url, true);
 }
 
 void VDVIPViewController::showNavigationBarAnimated() {

@@ -21,15 +21,18 @@
 #include "UI/Layers/Layer.h"
 #include "UI/Screens/BarButtonItem.h"
 #include "UI/Views/LayoutConstraint.h"
+#include "VDVIP/Questions/VDVIPQuestionsHelper.h"
 #include "VDVIP/Services/VDVIPService.h"
 #include "VDVIP/Strategies/VDVIPClassifiedSectionsStrategy.h"
 #include "VDVIP/Strategies/VDVIPSectionsStrategy.h"
+#include "VDVIP/Tooltips/VDVIPModalTooltipView.h"
 #include "VDVIP/Tracking/VDVIPAnalyticUtils.h"
 
 class VDVIPViewController : public VDViewController,
                             public VDVIPController,
                             public VDVIPHorizontalItemsViewDelegate,
-                            public VDVIPClassifiedSectionsStrategyDelegate {
+                            public VDVIPClassifiedSectionsStrategyDelegate,
+                            public VDVIPNewQuestionDelegate {
   VD_OBJECT(VDVIPViewController)
 
  public:
@@ -84,9 +87,19 @@ class VDVIPViewController : public VDViewController,
   std::string prepareURLWithParametersWithQuestionTemplate(const std::string& link, bool withTemplate) const override;
   void sectionsStrategyWantsToOpenDeeplink(const platform::Url& url) override;
   void vipLinkTappedWithId(const std::string& itemId);
+  // --- VDVIPNewQuestionDelegate: the outcome of a question posted from the ask screen ---
+  void didPostFinishWithQuestion(const platform::json::Value& question) override;
+  void didFailPostWithQuestionError(const std::string& question, const platform::Error& error) override;
+  void showPermissionIfNeeded() override;
+  // The helper that showed the last question outcome (its retry posts through it).
+  const platform::Ref<VDVIPQuestionsHelper>& sender() const { return sender_; }
   void horizontalItemsViewDidTapOnMoreItemsButton(const platform::Ref<VDVIPSection>& section);
   void carouselForModelItemsViewTapOnItem(const std::string& unitURL);
   void pushReview();
+  // The banner: an official store's page, when it has one; the status banners do nothing.
+  void tapOnBanner();
+  // The tooltip bubble on screen, nothing when none.
+  platform::Ref<VDVIPModalTooltipView> modalTooltip() const { return modalTooltip_.lock(); }
   void didUpdatePurchaseModeWithChangeDirection(unsigned direction);
   // A callback for the strategy that shows a variation's pictures in the gallery.
   std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> ownerVariationChangedBlock();
@@ -99,6 +112,8 @@ class VDVIPViewController : public VDViewController,
   double calculateGalleryHeight(int orientation) const;
   void setUpGalleryHeightConstraint(int orientation);
   void scrollViewDidScroll();
+  // Hands the visible rectangle to the buy box while the page's tooltip has not been seen.
+  void checkTooltipHasDisplayed();
   void loadImageGallery(bool placeholder);
   void loadBanner();
   double initialGalleryHeight() const { return initialGalleryHeight_; }
@@ -124,6 +139,7 @@ class VDVIPViewController : public VDViewController,
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
   void completeTrackBuilder(const platform::Ref<VDKeltodataTrackBuilder>& builder) override;
   bool shouldTrackPageView() override { return false; }
   bool shouldKeltodataTrackPageView() override { return true; }
@@ -143,6 +159,8 @@ class VDVIPViewController : public VDViewController,
   void addTrackPageViewOnGA();
   void keltodataTrackItemSend();
   void trackDeferredSections(const VDVIPSections& sections);
+  void removeModalTooltip();
+  void applyTooltipPreferences();
 
   platform::Ref<VDVIP> vipInfo_;
   platform::Ref<VDVIPItem> item_;
@@ -173,4 +191,7 @@ class VDVIPViewController : public VDViewController,
   platform::Ref<platform::LayoutConstraint> firstViewTopConstraint_;
   platform::Ref<platform::LayoutConstraint> bottomConstraint_;
   std::vector<std::string> galleryFullScreenPictures_;
+  // The window holds the bubble; the screen only removes it.
+  platform::Weak<VDVIPModalTooltipView> modalTooltip_;
+  platform::Ref<VDVIPQuestionsHelper> sender_;
 };

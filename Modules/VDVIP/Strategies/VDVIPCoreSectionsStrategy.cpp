@@ -408,12 +408,12 @@ void VDVIPCoreSectionsStrategy::openVariationScreen(const Ref<VDVIPItemVariation
   presentOption(screen);
 }
 
-void VDVIPCoreSectionsStrategy::didSelectAttributeValueForAttribute(const VDVIPItemVariationValue& value,
+void VDVIPCoreSectionsStrategy::didSelectAttributeValueForAttribute(const VDVIPAttributeValueRef& value,
                                                                     const Ref<VDVIPItemVariationAttribute>& attribute) {
   auto page = vipInfo();
   if (!page || !attribute || !page->mainInfo->variationsAttributes) return;
-  VDVIPVariationUtils::selectVariationsAttributesFromAttributeIDValueIdVarionsAttributes(
-      attribute->identifier, value.identifier, *page->mainInfo->variationsAttributes);
+  VDVIPVariationUtils::selectAttributeValueFromAttributeAndRefreshAllOtherSelectionAttributesAllVariations(
+      value, attribute, *page->mainInfo->variationsAttributes, page->mainInfo->variations.value_or(VDVIPVariations{}));
   if (purchaseInfoSectionView_) purchaseInfoSectionView_->didSelectAttribute(attribute);
   if (variationBlock) variationBlock(page->mainInfo->picturesToShow(), page->mainInfo->picturesToShowForZoom());
 }
@@ -439,7 +439,7 @@ Ref<VDVIPQuantityViewController> VDVIPCoreSectionsStrategy::createSelectQuantity
   screen->selectedQuantity = info.selectedQuantity();
   screen->isPortano = item() && item()->isPortano;
   platform::Weak<VDVIPCoreSectionsStrategy> weak = weakSelf<VDVIPCoreSectionsStrategy>();
-  screen->didSelectQuantity = [weak](const platform::Decimal& quantity) {
+  screen->didSelectQuantityBlock = [weak](const platform::Decimal& quantity) {
     if (auto self = weak.lock()) self->didSelectQuantity(quantity);
   };
   screen->didSelectQuantityChangingShipping = [weak](const platform::Decimal& quantity,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "VDVIP/Screen/VDVIPOptionScreens.h"
+#include "VDVIP/Screen/VDVIPQuantityViewController.h"
 #include "VDVIP/Strategies/VDVIPSectionsStrategy.h"
 
 class VDKeltodataTrackBuilder;
@@ -70,7 +71,7 @@ class VDVIPCoreSectionsStrategy : public VDVIPSectionsStrategy,
   void openVariationScreen(const platform::Ref<VDVIPItemVariationAttribute>& attribute);
   void openPaymentMethods();
   platform::Ref<VDVIPQuantityViewController> createSelectQuantityViewController();
-  void didSelectAttributeValueForAttribute(const VDVIPItemVariationValue& value,
+  void didSelectAttributeValueForAttribute(const VDVIPAttributeValueRef& value,
                                            const platform::Ref<VDVIPItemVariationAttribute>& attribute) override;
   void didSelectQuantity(const platform::Decimal& quantity);
   void didSelectQuantityUpdateShippingViewWithAndShippingCalculatorData(

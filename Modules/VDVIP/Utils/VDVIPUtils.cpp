@@ -90,6 +90,30 @@ void VDVIPUtils::configureFormatterWithPrice(platform::NumberFormatter& formatte
   formatter.setMinimumFractionDigits(0);
 }
 
+std::string VDVIPUtils::vipLocalizedFormat(const std::string& key, const std::string& argument) {
+  std::string text = vipLocalizedString(key);
+  for (const char* placeholder : {"%@", "%lld", "%ld", "%d", "%i"}) {
+    auto at = text.find(placeholder);
+    if (at != std::string::npos) return text.replace(at, std::string_view(placeholder).size(), argument);
+  }
+  return text;
+}
+
+platform::AttributedText VDVIPUtils::attributedStringForPriceNumberWithFormatterWithFont(
+    const platform::Decimal& number, const platform::NumberFormatter& formatter, const platform::Font& font) {
+  constexpr double kDecimalsScale = 0.6;
+  std::string text = formatter.currencySymbol() + " " + formatter.stringFromDecimal(number);
+  const std::string separator = formatter.decimalSeparator();
+  auto at = separator.empty() ? std::string::npos : text.find(separator);
+  if (at == std::string::npos) return {platform::TextRun(text, font)};
+  platform::TextRun whole(text.substr(0, at), font);
+  auto small = font.withSize(font.size * kDecimalsScale);
+  platform::TextRun decimals(text.substr(at + separator.size()), small);
+  decimals.baselineOffset = font.capHeight() - small.capHeight();
+  if (decimals.text.empty()) return {whole};
+  return {whole, decimals};
+}
+
 void VDVIPUtils::setDescriptionOnLabelWithText(platform::Label& label, const std::optional<std::string>& text) {
   label.setText("");
   if (!text) return;

@@ -11,6 +11,7 @@
 #include "Foundation/Text/Decimal.h"
 #include "Foundation/Text/NumberFormatter.h"
 #include "UI/Controls/Label.h"
+#include "UI/Text/AttributedText.h"
 
 class VDVIPUtils {
  public:
@@ -27,6 +28,11 @@ class VDVIPUtils {
   static platform::NumberFormatter priceFormatterWithCurrencyId(const std::optional<std::string>& currencyId);
   // A whole price (less than 0.01 above its floor) drops the formatter's decimals.
   static void configureFormatterWithPrice(platform::NumberFormatter& formatter, const platform::Decimal& price);
+  // "<symbol> <formatted number>" with the decimal separator taken out and the decimals after it in a font
+  // 0.6 times as large, raised so that the cap lines meet: 1234.50 → "$ 1.234" + raised "50". Plain text when
+  // the formatter has no decimal separator or the text holds none.
+  static platform::AttributedText attributedStringForPriceNumberWithFormatterWithFont(
+      const platform::Decimal& number, const platform::NumberFormatter& formatter, const platform::Font& font);
   // The label's text becomes the description (empty for none).
   static void setDescriptionOnLabelWithText(platform::Label& label, const std::optional<std::string>& text);
   // Whole and half stars: tenths below 3 round down, 3 to 7 give a half, 8 and more round up; 0...5.
@@ -35,6 +41,9 @@ class VDVIPUtils {
   // The text of `key` in the table "VDVIPLocalizable" of the bundle "VDVIPStrings" (the key when missing).
   static std::string vipLocalizedString(const std::string& key);
   static platform::Ref<platform::Bundle> vipBundle();
+  // The text of `key` used as a format with one argument: its first "%@", "%d", "%i", "%ld" or "%lld" becomes
+  // `argument` (the text as it stands when it has none).
+  static std::string vipLocalizedFormat(const std::string& key, const std::string& argument);
 
   // Numeric comparison with the device's system version ("10.2" is above "9.3").
   static bool isSystemVersionLessThan(const std::string& version);

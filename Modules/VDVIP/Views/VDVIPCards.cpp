@@ -1,6 +1,7 @@
 #include "VDVIP/Views/VDVIPCards.h"
 
 #include "VDVIP/Model/VDVIPPurchaseModels.h"
+#include "VDVIP/Tooltips/VDVIPTooltipManager.h"
 
 VD_REGISTER_CLASS(VDVIPWarrantySectionView, VDVIPSectionView);
 VD_REGISTER_CLASS(VDVIPReputationCardSectionView, VDVIPSectionView);
@@ -47,4 +48,55 @@ void VDVIPPurchaseInfoSectionView::tapBuyButton() {
 void VDVIPPurchaseInfoSectionView::tapAddToCartButton() {
   auto target = delegate.lock();
   if (target && checksPass()) target->purchaseInfoViewDidTapAddToCartButton();
+}
+
+namespace {
+constexpr double kTooltipSpacing = 6;
+constexpr double kTooltipFadeDuration = 0.3;
+}  // namespace
+
+void VDVIPPurchaseInfoSectionView::loadView() {
+  VDVIPSectionView::loadView();
+  loadTooltip();
+}
+
+void VDVIPPurchaseInfoSectionView::loadTooltip() {
+  if (!tooltipView) {
+    tooltipView = VDVIPTooltipView::instance();
+    addSubview(tooltipView);
+  }
+  const auto& tooltip = vipInfo() ? vipInfo()->mainInfo->tooltip : nullptr;
+  if (!tooltip) {
+    tooltipView->setTooltipHidden(true);
+    loyaltyTooltipActionContainerBottomContraint = 0;
+    return;
+  }
+  tooltipView->initWithTooltipModel(*tooltip);
+  tooltipView->setShadow();
+  tooltipView->setFrame({0, frame().height(), frame().width(), tooltipView->heightConstraint->constant()});
+  platform::Weak<VDVIPPurchaseInfoSectionView> weak = weakSelf<VDVIPPurchaseInfoSectionView>();
+  tooltipView->onTouchClose = [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    auto view = self->tooltipView;
+    view->animate(
+        kTooltipFadeDuration, [view] { view->setAlpha(0); },
+        [weak, view](bool) {
+          view->setTooltipHidden(true);
+          view->setAlpha(1);
+          if (auto card = weak.lock()) card->loyaltyTooltipActionContainerBottomContraint = 0;
+        });
+  };
+  loyaltyTooltipActionContainerBottomContraint = kTooltipSpacing;
+  setHidden(false);
+}
+
+void VDVIPPurchaseInfoSectionView::checkIfTooltipIsVisibleWithId(const platform::Rect& visible,
+                                                                 const std::string& tooltipId) {
+  if (!tooltipView) return;
+  platform::Rect inPage(0, frame().y() + tooltipView->frame().y(), frame().width(), tooltipView->frame().height());
+  if (!inPage.intersects(visible)) return;
+  auto store = VDVIPTooltipManager::sharedManager();
+  store->setTooltipHasDisplayed(tooltipId);
+  store->saveTooltipLocalStorage(tooltipId);
 }

@@ -14,6 +14,7 @@
 #include "VDVIP/Model/VDVIPSectionModels.h"
 #include "VDVIP/Views/Description/VDVIPDescriptionSectionView.h"
 #include "VDVIP/Views/Description/VDVIPGenericContainerView.h"
+#include "VDVIP/Tooltips/VDVIPTooltipView.h"
 #include "VDVIP/Views/VDVIPSectionView.h"
 
 // A card whose only behaviour is the base's.
@@ -151,6 +152,16 @@ class VDVIPPurchaseInfoSectionView : public VDVIPSectionView {
   void didSelectAttribute(const platform::Ref<VDVIPItemVariationAttribute>&) { refreshView(); }
   void didSelectQuantity(const platform::Decimal&) { refreshView(); }
   void didUpdatePurchaseModeWithDurationCurveOptionTabChangeDirection(double, unsigned, unsigned) { ++modeChanges; }
+
+  void loadView() override;
+  // The page's server tooltip below the action buttons (6 points of spacing while it shows); its cross fades it
+  // out over 0.3 s, then hides it.
+  void loadTooltip();
+  // When the tooltip's rectangle in the page meets `visible` (the page's visible rectangle), the tooltip store
+  // records one display of `tooltipId`.
+  void checkIfTooltipIsVisibleWithId(const platform::Rect& visible, const std::string& tooltipId);
+  platform::Ref<VDVIPTooltipView> tooltipView;
+  double loyaltyTooltipActionContainerBottomContraint = 0;
 
   bool favoriteSelected = false;
   bool loadingAddToCart = false;
