@@ -9,6 +9,7 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "KeltoSDK/LibraryComponents/VDErrorHandling/VDErrorHandler.h"
 #include "UI/Application/Application.h"
+#include "VDAppRater/VDAppRatingManager.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksItemId.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
 #include "VDCart/Manager/VDCartManager.h"
@@ -19,7 +20,6 @@
 #include "VDHome/Views/Cells/VDHomeItemMosaicView.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDSearch/Suggestions/VDSearchSuggestionsSearchBarHandler.h"
-#include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 
 VD_REGISTER_CLASS(VDHomeViewController, VDViewController);
 

@@ -3,6 +3,7 @@
 #include "KeltoSDK/LibraryComponents/Routing/VDRouter.h"
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
 #include "UI/Application/Application.h"
+#include "VDAppRater/VDAppRatingManager.h"
 #include "Vendaro/Placeholders/Navigation/VDNavigationPlaceholders.h"
 #include "Vendaro/Placeholders/Routing/VDNeighbourRouters.h"
 #include "Vendaro/Routing/VDAuthorisedPageLinks.h"
@@ -185,7 +186,7 @@ Ref<ViewController> VDBuyerQuestionNavigatorTask::controllerToPushForRouter(cons
 }
 
 Ref<ViewController> VDSellerQuestionNavigatorTask::controllerToPushForRouter(const Ref<VDLegacyRouter>& router) {
-  VDAppRatingManager::sharedInstance()->addTrack(kVDAppRatingQuestionResponseReceived);
+  VDAppRatingManager::addTrack(kVDAppRatingQuestionResponseReceived);
   return screenForDeeplinkOf<VDSellerQuestionsDeepLinkingRouter>(router, true);
 }
 

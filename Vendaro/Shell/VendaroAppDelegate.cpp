@@ -16,6 +16,7 @@
 #include "UI/Screens/NavigationController.h"
 #include "UI/Views/Window.h"
 #include "VDAnalytics/Facade/VDAnalyticsFacade.h"
+#include "VDAppRater/VDAppRatingManager.h"
 #include "VDBookmarks/Bookmarks/VDBookmarksManager.h"
 #include "VDKeltodata/Tracker/VDKeltodata.h"
 #include "VDKeltodata/Tracks/VDKeltodataTrackBuilder.h"
@@ -90,6 +91,11 @@ void VendaroAppDelegate::firstBootstrapInitialization() {
   initializeTrackers();
   initializeFlagHelper();
   VDSDK::sharedInstance()->initializeIssueTracker();
+  CheckVersionManager::sharedCheckInstance()->setRulesVersionHandler([](int64_t version) {
+    if (version > 0)
+      VDAppRatingManager::checkRulesVersionAndUpdateWithVersionNumberWithCompletitionBlock(
+          static_cast<uint64_t>(version), {});
+  });
 }
 
 void VendaroAppDelegate::initializeTrackers() { VDAnalyticsFacade::sharedInstance()->setEnabled(false); }

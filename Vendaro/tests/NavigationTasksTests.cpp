@@ -8,6 +8,7 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Testing/Fixture.h"
 #include "UI/Application/Application.h"
+#include "VDAppRater/VDAppRatingManager.h"
 #include "VDSearch/Views/VDSearchViewController.h"
 #include "VDVIP/Screen/VDVIPViewController.h"
 #include "Vendaro/Navigation/VDNavigatorTasks.h"
@@ -34,6 +35,14 @@ class NavigationTestHandler : public VDRouteHandler {
   NavigationTestHandler() { registerRoute(VDRoute::initWithPathViewController("/", "NavigationTestScreen")); }
 };
 VD_REGISTER_CLASS(NavigationTestScreen, VDPlaceholderViewController);
+
+// The rating events stored so far, per name, once the rating queue has stored them.
+VDAppRatingTrackCountMap ratingCounts() {
+  VDAppRatingTrackCountMap counts;
+  VDAppRatingManager::getSerialQueue()->sync(
+      [&] { counts = VDAppRatingManager::sharedInstance()->statusDAO()->getIdentifierCounters(); });
+  return counts;
+}
 VD_REGISTER_CLASS(NavigationTestHandler, VDRouteHandler);
 VD_REGISTER_ROUTE_HANDLER(NavigationTestHandler, "messages");
 VD_REGISTER_ROUTE_HANDLER(NavigationTestHandler, "seller_questions");
@@ -237,10 +246,9 @@ TEST_F(NavigationTasks, SellerQuestionTaskRecordsItsRatingEventWhateverTheRouter
   task.setRouter(std::make_shared<VDHomeDeepLinkingRouter>());
   task.navigate();
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(VDAppRatingManager::sharedInstance()->tracks(),
-            std::vector<std::string>{kVDAppRatingQuestionResponseReceived});
+  EXPECT_EQ(ratingCounts(), (VDAppRatingTrackCountMap{{kVDAppRatingQuestionResponseReceived, 1}}));
   ASSERT_TRUE(open("kelto://seller_questions"));
-  EXPECT_EQ(VDAppRatingManager::sharedInstance()->tracks().size(), 2u);
+  EXPECT_EQ(ratingCounts(), (VDAppRatingTrackCountMap{{kVDAppRatingQuestionResponseReceived, 2}}));
   EXPECT_EQ(stack(4)->topViewController()->className(), "NavigationTestScreen");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Device/Notifications/UserNotificationCenter.h"
+#include "Foundation/Defaults/UserDefaults.h"
 #include "Foundation/Files/Files.h"
 #include "Foundation/Json/Json.h"
 #include "Foundation/Notifications/NotificationCenter.h"
@@ -9,6 +10,7 @@
 #include "KeltoSDK/LibraryComponents/UserDefaults/VDCoreUserDefaults.h"
 #include "Testing/Fixture.h"
 #include "UI/Application/Application.h"
+#include "VDAppRater/VDAppRatingManager.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
 #include "VDNotifications/Notifications/VDNotificationEvents.h"
@@ -161,27 +163,15 @@ TEST_F(Neighbours, TheSocialHelperSeesLaunchActivationAndEveryOpenedURLFirst) {
   EXPECT_EQ(helper->activations(), 2);
 }
 
-TEST_F(Neighbours, EnteringTheBackgroundSavesTheRatingEvents) {
+TEST_F(Neighbours, EnteringTheBackgroundSavesTheRatingStatus) {
   auto delegate = launch();
-  auto rating = VDAppRatingManager::sharedInstance();
-  rating->addTrack("ITEM_BOUGHT");
-  platform::MainLoop::main().advanceBy(60);
-  rating->addTrack(kVDAppRatingQuestionResponseReceived);
+  VDAppRatingManager::getSerialQueue()->sync([] {
+    VDAppRatingManager::sharedInstance()->statusDAO()->getStatus()->reminderRequestDate = platform::Clock::now();
+  });
+  EXPECT_FALSE(platform::UserDefaults::standard()->dateForKey(kAppRatingReminderRequestDate));
   Application::shared()->enterBackground();
   ASSERT_TRUE(platform::DispatchQueue::waitUntilAllIdle(5));
-
-  auto bytes = platform::files::readFile(VDAppRatingManager::statusStorePath());
-  ASSERT_TRUE(bytes) << bytes.error().localizedDescription();
-  auto saved = platform::json::parse(bytes.value());
-  ASSERT_TRUE(saved);
-  const auto* tracks = platform::json::arrayFor(saved.value().as_object(), "tracks");
-  ASSERT_TRUE(tracks);
-  ASSERT_EQ(tracks->size(), 2u);
-  const auto start = platform::timeIntervalSince1970(platform::testing::kStartDate);
-  EXPECT_EQ(platform::json::stringFor((*tracks)[0].as_object(), "name"), "ITEM_BOUGHT");
-  EXPECT_EQ(platform::json::numberFor((*tracks)[0].as_object(), "date"), start);
-  EXPECT_EQ(platform::json::stringFor((*tracks)[1].as_object(), "name"), kVDAppRatingQuestionResponseReceived);
-  EXPECT_EQ(platform::json::numberFor((*tracks)[1].as_object(), "date"), start + 60);
+  EXPECT_EQ(platform::UserDefaults::standard()->dateForKey(kAppRatingReminderRequestDate), platform::Clock::now());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Foundation/Json/Json.h"
 #include "Foundation/Threads/MainLoop.h"
@@ -51,6 +52,17 @@ inline VDKeltodataTrackPool storedTracks(const platform::Ref<VDKeltodata>& track
     all.insert(all.end(), others.begin(), others.end());
   });
   return all;
+}
+
+// The paths of the stored event tracks, in storedTracks order.
+inline std::vector<std::string> storedEventPaths(const platform::Ref<VDKeltodata>& tracker) {
+  std::vector<std::string> paths;
+  for (const auto& stored : storedTracks(tracker)) {
+    const auto& track = stored->track;
+    if (track.contains("type") && track.at("type") == "event" && track.contains("path"))
+      paths.push_back(std::string(track.at("path").as_string()));
+  }
+  return paths;
 }
 
 // Runs the main loop until the tracker has no unanswered batch and its queue is idle.

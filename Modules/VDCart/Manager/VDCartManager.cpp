@@ -9,11 +9,23 @@
 #include "UI/Application/Application.h"
 #include "VDCart/Bundle/VDCartBundle.h"
 #include "VDCart/Manager/VDCartRouteHandler.h"
-#include "VDCart/Services/VDCartService.h"
+#include "VDCart/Manager/VDCartServiceManager.h"
+#include "VDCart/Presenters/VDCartPresenter.h"
+#include "VDCart/Utils/VDCartTracker.h"
 #include "VDCommons/GateKeeper/VDCGateKeeper.h"
 #include "VDNetworking/Session/VDRestClientManager.h"
 
 VD_REGISTER_CLASS(VDCartManager, Object);
+
+namespace {
+
+// Another user's or another site's cart must not show on the next cart screen, nor its loyalty level on hits.
+void forgetTheUsersCart() {
+  VDCartPresenter::clearGlobalCartModel();
+  VDCartTracker::setLoyaltyLevel(std::nullopt);
+}
+
+}  // namespace
 
 platform::Ref<VDCartManager> VDCartManager::sharedVDCartManagerInstance() {
   static platform::SharedInstance<VDCartManager> instance("VDCartManager", [] {
@@ -48,8 +60,19 @@ void VDCartManager::startObserving() {
     if (auto manager = weak.lock()) manager->refreshCartInfo();
   });
   center->addObserver(me, VDSDKCountryChangedNotification, [weak](const platform::Notification&) {
+    forgetTheUsersCart();
     if (auto manager = weak.lock()) manager->updateCartEnable();
   });
+  // Signing in or out changes the session's site and whose badge shows.
+  for (const auto& name : {VDRestClientLoginEndedNotification, VDRestClientDidUserLogoutNotification}) {
+    center->addObserver(me, name, [weak](const platform::Notification&) {
+      forgetTheUsersCart();
+      if (auto manager = weak.lock()) {
+        manager->updateCartEnable();
+        if (!manager->isCartEnable()) manager->refreshCartInfo();
+      }
+    });
+  }
 }
 
 // ---- Availability ----
@@ -103,49 +126,25 @@ platform::Ref<VDCartBarButtonItem> VDCartManager::cartButtonItemTouchBlock(Scree
 void VDCartManager::addItemWithIdAndVariationIdAndQuantitySuccessFailureCancel(
     const std::string& itemId, const std::optional<std::string>& variationId, const std::optional<int64_t>& quantity,
     SuccessBlock success, ErrorBlock failure, ErrorBlock cancel) {
-  auto service = VDCartService::addItemWithIdAndVariationIdAndQuantityInSaveList(itemId, variationId, quantity, false);
-  if (!service) return;
-  auto weak = weakSelf<VDCartManager>();
-  service->setSuccessBlock([success](const auto&, const platform::json::Object& cart) {
-    if (success) success();
-    refreshBadgeFromCart(cart, true);
-  });
-  service->setFailureBlock([weak, failure](const auto&, const std::optional<platform::Error>& error) {
-    if (failure) {
-      failure(std::make_shared<VDCartServiceError>(error, VDCartBundle::localizedString("ERROR_ADD_PRODUCT")));
-    }
-    if (auto manager = weak.lock()) manager->refreshCartInfo();
-  });
-  service->setCanceledBlock([cancel](const auto&, const std::optional<platform::Error>& error) {
-    if (cancel) cancel(std::make_shared<VDCartServiceError>(error, std::nullopt));
-  });
-  service->dispatch();
+  (void)VDCartServiceManager::sharedVDCartServiceManager()
+      ->addItemWithIdAndVariationIdAndQuantityInSaveListSuccessFailureCancel(
+          itemId, variationId, quantity, false,
+          [success](const auto&) {
+            if (success) success();
+          },
+          std::move(failure), std::move(cancel));
+}
+
+void VDCartManager::addItemsSuccessFailureCancel(const std::vector<platform::Ref<VDCartItem>>& items,
+                                                 SuccessBlock success, ErrorBlock failure, ErrorBlock cancel) {
+  (void)VDCartServiceManager::sharedVDCartServiceManager()->addItemsSuccessFailureCancel(
+      items,
+      [success](const auto&) {
+        if (success) success();
+      },
+      std::move(failure), std::move(cancel));
 }
 
 // ---- Badge ----
 
-namespace {
-
-std::optional<std::string> badgeLabel(const platform::json::Object& info) {
-  return platform::json::stringFor(platform::json::objectFor(info, "badge_icon"), "label");
-}
-
-}  // namespace
-
-void VDCartManager::refreshBadgeFromCart(const platform::json::Object& cart, bool animated) {
-  const auto* info = platform::json::objectFor(cart, "info");
-  if (!info) return;
-  if (auto label = badgeLabel(*info)) VDCartBarButtonItem::setCartItemsCountText(*label, animated);
-}
-
-void VDCartManager::refreshCartInfo() {
-  if (!VDRestClientManager::sharedInstance()->session()) {
-    VDCartBarButtonItem::setCartItemsCountText("", false);
-    return;
-  }
-  auto service = VDCartService::getCartInfo();
-  service->setSuccessBlock([](const auto&, const platform::json::Object& info) {
-    if (auto label = badgeLabel(info)) VDCartBarButtonItem::setCartItemsCountText(*label, false);
-  });
-  service->dispatch();
-}
+void VDCartManager::refreshCartInfo() { VDCartServiceManager::sharedVDCartServiceManager()->fetchCartInfo(); }

@@ -16,15 +16,17 @@
 // result, changed or not, and refreshes the badge when the cart is available. A callback is never called at
 // registration.
 //
-// Adding (addItemWithIdAndVariationIdAndQuantitySuccessFailureCancel): one POST to "/carts/items" for the
-// active list (never the saved-for-later list). Success: the success block (no argument), then the badge from
-// the answer's "info"."badge_icon"."label". Failure: the failure block with a VDCartServiceError whose custom
-// message is the cart's "ERROR_ADD_PRODUCT" text, then the badge is fetched again. Cancel (a login the user
-// gave up, or a cancel): the cancel block, when given, with an error without a custom message. An empty item
-// id sends nothing and calls nothing.
+// Signing in or out ("VDRestClientLoginEndedNotification", "VDRestClientDidUserLogoutNotification")
+// evaluates again and refreshes the badge; they and a change of site also forget the cart kept for the cart
+// screens (VDCartPresenter::lastGlobalCartModel) and the loyalty level of the cart tracker.
 //
-// The badge (refreshCartInfo): with a signed-in user, GET "/carts/info" and show its "badge_icon"."label"
-// (a failure keeps the text); signed out, the text becomes empty and nothing is sent.
+// Adding (addItemWithIdAndVariationIdAndQuantitySuccessFailureCancel, addItemsSuccessFailureCancel): through
+// VDCartServiceManager, to the active list (never the saved-for-later list). Success: the success block (no
+// argument), then the badge from the answer. Failure: the failure block with a VDCartServiceError whose custom
+// message is the cart's "ERROR_ADD_PRODUCT" text, then the badge is fetched again. Cancel (a login the user
+// gave up, or a cancel): the cancel block, when given. An empty item id or list sends nothing and calls nothing.
+//
+// The badge (refreshCartInfo): VDCartServiceManager::fetchCartInfo.
 //
 // Main loop only. Make it through sharedVDCartManagerInstance(); the program's entry calls load() so that it
 // observes from start-up.
@@ -33,11 +35,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Foundation/Json/Json.h"
 #include "Foundation/Objects/Object.h"
 #include "Foundation/Url/Url.h"
 #include "UI/Screens/ViewController.h"
+#include "VDCart/Models/VDCartModels.h"
 #include "VDCart/Services/VDCartServiceError.h"
 #include "VDCart/Views/VDCartBarButtonItem.h"
 
@@ -77,6 +81,9 @@ class VDCartManager : public platform::Object {
                                                                   SuccessBlock success, ErrorBlock failure,
                                                                   ErrorBlock cancel = {});
 
+  void addItemsSuccessFailureCancel(const std::vector<platform::Ref<VDCartItem>>& items, SuccessBlock success,
+                                    ErrorBlock failure, ErrorBlock cancel = {});
+
   void refreshCartInfo();
   void updateCartEnable();
   void setCartEnable(bool enabled);
@@ -87,8 +94,6 @@ class VDCartManager : public platform::Object {
  private:
   void startObserving();
   void executeCartEnableChange();
-  // Sets the badge from a cart answer's "info"."badge_icon"."label", when there is one.
-  static void refreshBadgeFromCart(const platform::json::Object& cart, bool animated);
 
   bool cartEnable_ = false;
   std::map<std::string, EnableBlock> blockDictionary_;

@@ -10,6 +10,7 @@
 #include "VDCart/Manager/VDCartManager.h"
 #include "VDCart/Manager/VDCartRouteHandler.h"
 #include "VDCart/Services/VDCartService.h"
+#include "VDCart/Views/Main/VDCartViewController.h"
 #include "VDCommons/GateKeeper/VDCGateKeeper.h"
 #include "VDNetworking/Environment/VDNetworkingEnvironment.h"
 #include "VDNetworking/Service/VDRestClientServiceManager.h"
