@@ -2,3 +2,4 @@
 
 VD_REGISTER_CLASS(VDCheckoutCommonPaymentOption, Object);
 VD_REGISTER_CLASS(VDCheckoutCommonBinHelper, Object);
+VD_REGISTER_CLASS(VDCheckoutCommonPaymentOptionModel, Object);

@@ -18,6 +18,18 @@ class VDCheckoutCommonPaymentOption : public platform::Object {
   bool isAccountMoney() const { return type == "account_money"; }
 };
 
+// The payment method the buyer chose: its kind is its payment type id.
+class VDCheckoutCommonPaymentOptionModel : public platform::Object {
+  VD_OBJECT(VDCheckoutCommonPaymentOptionModel)
+
+ public:
+  std::optional<std::string> paymentMethodId;
+  std::optional<std::string> paymentTypeId;
+
+  bool isAccountMoney() const { return paymentTypeId == "account_money"; }
+  bool isCash() const { return paymentTypeId == "cash"; }
+};
+
 // What the first digits of a card number matched.
 class VDCheckoutCommonBinHelper : public platform::Object {
   VD_OBJECT(VDCheckoutCommonBinHelper)
