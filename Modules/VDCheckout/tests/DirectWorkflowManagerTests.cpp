@@ -138,3 +138,21 @@ TEST(CheckoutDirectWorkflowManager, PaymentsAreReplacedByReferenceIdOrAppended) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CheckoutDirectWorkflowManager, PaymentsWithoutFurtherStepsGoToReview) {
+  using Event = void (VDCheckoutWorkflowManager::*)();
+  for (Event event :
+       {&VDCheckoutWorkflowManager::didSelectCash, &VDCheckoutWorkflowManager::didSelectAtm,
+        &VDCheckoutWorkflowManager::didSelectBankTransfer, &VDCheckoutWorkflowManager::didSelectAccountMoney,
+        &VDCheckoutWorkflowManager::didValidatedOrCreatedAccountMoneySecondPassword,
+        &VDCheckoutWorkflowManager::didCompleteBillingInfo}) {
+    DirectFlow flow;
+    (void)flow.manager->startViewController("VDCheckoutCommonPaymentOptionsSelectorViewController");
+    ((*flow.manager).*event)();
+    EXPECT_EQ(flow.stack().back(), "header(VDCheckoutCommonReviewViewController)");
+  }
+}
+
+}  // namespace

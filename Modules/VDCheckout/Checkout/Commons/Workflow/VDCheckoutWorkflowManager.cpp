@@ -5,6 +5,10 @@
 VD_REGISTER_CLASS(VDCheckoutViewControllerFactory, VDCheckoutCommonViewControllerFactory);
 VD_REGISTER_ABSTRACT_CLASS(VDCheckoutWorkflowManager, VDCheckoutCommonWorkflowManager);
 VD_REGISTER_ABSTRACT_CLASS(VDCheckoutWorkflowResolver, VDCheckoutCommonWorkflowResolver);
+VD_REGISTER_ABSTRACT_CLASS(VDCheckoutCashWorkflowResolver, VDCheckoutWorkflowResolver);
+VD_REGISTER_ABSTRACT_CLASS(VDCheckoutAtmWorkflowResolver, VDCheckoutWorkflowResolver);
+VD_REGISTER_ABSTRACT_CLASS(VDCheckoutBankTransferWorkflowResolver, VDCheckoutWorkflowResolver);
+VD_REGISTER_ABSTRACT_CLASS(VDCheckoutAccountMoneyWorkflowResolver, VDCheckoutWorkflowResolver);
 
 namespace {
 
@@ -132,4 +136,35 @@ void VDCheckoutWorkflowManager::pushViewControllerForURLAnimated(const platform:
 
 void VDCheckoutWorkflowManager::checkoutWillExit() {
   if (auto cache = checkoutContext()->cacheInfo->paymentCache) cache->wipeSecurityCodes();
+}
+
+// --- Payment events ------------------------------------------------------------------------------------------------
+
+namespace {
+
+template <class Resolver>
+platform::Ref<Resolver> resolverFor(VDCheckoutWorkflowManager& manager) {
+  return std::make_shared<Resolver>(manager.self<VDCheckoutWorkflowManager>());
+}
+
+}  // namespace
+
+void VDCheckoutWorkflowManager::didCompleteBillingInfo() {
+  resolverFor<VDCheckoutWorkflowResolver>(*this)->finishUserIdentificationFlow();
+}
+
+void VDCheckoutWorkflowManager::didSelectCash() { resolverFor<VDCheckoutCashWorkflowResolver>(*this)->selectedCash(); }
+
+void VDCheckoutWorkflowManager::didSelectAtm() { resolverFor<VDCheckoutAtmWorkflowResolver>(*this)->selectedAtm(); }
+
+void VDCheckoutWorkflowManager::didSelectBankTransfer() {
+  resolverFor<VDCheckoutBankTransferWorkflowResolver>(*this)->selectedBankTransfer();
+}
+
+void VDCheckoutWorkflowManager::didSelectAccountMoney() {
+  resolverFor<VDCheckoutAccountMoneyWorkflowResolver>(*this)->selectAccountMoney();
+}
+
+void VDCheckoutWorkflowManager::didValidatedOrCreatedAccountMoneySecondPassword() {
+  resolverFor<VDCheckoutAccountMoneyWorkflowResolver>(*this)->validatedOrCreatedAccountMoneySecondPassword();
 }

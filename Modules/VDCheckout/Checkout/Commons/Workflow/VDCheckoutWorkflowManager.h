@@ -95,6 +95,15 @@ class VDCheckoutWorkflowManager : public VDCheckoutCommonWorkflowManager {
   // Wipes the card security codes of the flow's payment cache.
   void checkoutWillExit() override;
 
+  // --- Payment events (each makes the resolver of its kind for one decision) -----------------------------------
+  // The payer identification form was completed: the payment steps go on after the identification.
+  void didCompleteBillingInfo();
+  void didSelectCash();
+  void didSelectAtm();
+  void didSelectBankTransfer();
+  void didSelectAccountMoney();
+  void didValidatedOrCreatedAccountMoneySecondPassword();
+
  private:
   platform::Ref<VDCheckoutPaymentPreferencesDelegate> paymentPreferencesDelegate_;
   platform::Ref<VDCheckoutShippingOptionsDelegate> shippingOptionsDelegate_;
@@ -115,4 +124,38 @@ class VDCheckoutWorkflowResolver : public VDCheckoutCommonWorkflowResolver {
 
  private:
   platform::Ref<VDCheckoutWorkflowManager> workflowManager_;
+};
+
+// The resolvers of the payment methods that need no further step: each closes the payment steps.
+class VDCheckoutCashWorkflowResolver : public VDCheckoutWorkflowResolver {
+  VD_OBJECT(VDCheckoutCashWorkflowResolver)
+
+ public:
+  using VDCheckoutWorkflowResolver::VDCheckoutWorkflowResolver;
+  void selectedCash() { finishPaymentFlow(); }
+};
+
+class VDCheckoutAtmWorkflowResolver : public VDCheckoutWorkflowResolver {
+  VD_OBJECT(VDCheckoutAtmWorkflowResolver)
+
+ public:
+  using VDCheckoutWorkflowResolver::VDCheckoutWorkflowResolver;
+  void selectedAtm() { finishPaymentFlow(); }
+};
+
+class VDCheckoutBankTransferWorkflowResolver : public VDCheckoutWorkflowResolver {
+  VD_OBJECT(VDCheckoutBankTransferWorkflowResolver)
+
+ public:
+  using VDCheckoutWorkflowResolver::VDCheckoutWorkflowResolver;
+  void selectedBankTransfer() { finishPaymentFlow(); }
+};
+
+class VDCheckoutAccountMoneyWorkflowResolver : public VDCheckoutWorkflowResolver {
+  VD_OBJECT(VDCheckoutAccountMoneyWorkflowResolver)
+
+ public:
+  using VDCheckoutWorkflowResolver::VDCheckoutWorkflowResolver;
+  void selectAccountMoney() { finishPaymentFlow(); }
+  void validatedOrCreatedAccountMoneySecondPassword() { finishPaymentFlow(); }
 };
