@@ -83,6 +83,9 @@ class VDCheckoutCommonWorkflowManager : public platform::Object {
   // The buyer leaves the checkout (exitCheckout, goToHomeAndExitCheckout, an exiting deep link): the flow
   // forgets what must not outlive it (card security codes). Nothing in the base.
   virtual void checkoutWillExit() {}
+  // Runs the payment selection handler of that name ("didSelectCash", ...) when the flow answers it; false
+  // (and nothing happens) otherwise. Each flow answers from its own table of handlers.
+  virtual bool performPaymentHandler(const std::string&) { return false; }
   virtual std::optional<VDAnalyticsCustomDimensions> customDimensions() { return std::nullopt; }
 
   // --- Starting screens ----------------------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "VDCheckout/Checkout/Commons/Workflow/VDCheckoutWorkflowManager.h"
 
+#include <map>
+
 #include "VDCheckout/Common/Steps/VDCheckoutCommonStepViewControllers.h"
+#include "VDCheckout/Common/Workflow/VDCheckoutCommonPaymentMethodSelectionWorkflowResolver.h"
 
 VD_REGISTER_CLASS(VDCheckoutViewControllerFactory, VDCheckoutCommonViewControllerFactory);
 VD_REGISTER_ABSTRACT_CLASS(VDCheckoutWorkflowManager, VDCheckoutCommonWorkflowManager);
@@ -167,4 +170,22 @@ void VDCheckoutWorkflowManager::didSelectAccountMoney() {
 
 void VDCheckoutWorkflowManager::didValidatedOrCreatedAccountMoneySecondPassword() {
   resolverFor<VDCheckoutAccountMoneyWorkflowResolver>(*this)->validatedOrCreatedAccountMoneySecondPassword();
+}
+
+void VDCheckoutWorkflowManager::didCompletePaymentMethodSelection() {
+  resolverFor<VDCheckoutCommonPaymentMethodSelectionWorkflowResolver>(*this)->completePaymentMethodSelection();
+}
+
+bool VDCheckoutWorkflowManager::performPaymentHandler(const std::string& name) {
+  using Handler = void (VDCheckoutWorkflowManager::*)();
+  static const std::map<std::string, Handler> kHandlers = {
+      {"didSelectCash", &VDCheckoutWorkflowManager::didSelectCash},
+      {"didSelectAtm", &VDCheckoutWorkflowManager::didSelectAtm},
+      {"didSelectBankTransfer", &VDCheckoutWorkflowManager::didSelectBankTransfer},
+      {"didSelectAccountMoney", &VDCheckoutWorkflowManager::didSelectAccountMoney},
+  };
+  auto found = kHandlers.find(name);
+  if (found == kHandlers.end()) return false;
+  (this->*found->second)();
+  return true;
 }

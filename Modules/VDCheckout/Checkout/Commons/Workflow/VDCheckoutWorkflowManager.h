@@ -96,6 +96,10 @@ class VDCheckoutWorkflowManager : public VDCheckoutCommonWorkflowManager {
   void checkoutWillExit() override;
 
   // --- Payment events (each makes the resolver of its kind for one decision) -----------------------------------
+  // The buyer has chosen how to pay: the selection resolver runs the handler of the choice's kind.
+  void didCompletePaymentMethodSelection();
+  // The handlers this flow answers by name (table in the .cpp).
+  bool performPaymentHandler(const std::string& name) override;
   // The payer identification form was completed: the payment steps go on after the identification.
   void didCompleteBillingInfo();
   void didSelectCash();

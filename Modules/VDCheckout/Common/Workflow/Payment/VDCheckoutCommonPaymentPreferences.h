@@ -17,6 +17,8 @@ class VDCheckoutCommonPaymentPreferences : public platform::Object {
   // Names the payment in the discounts and order requests (40 lower-case hex characters).
   std::optional<std::string> paymentReferenceId;
   platform::Ref<VDCheckoutCommonPaymentOptionModel> selectedOption;
+  // The kind of a grouped choice (pay points, transfers, a group of stored cards) that has no option model.
+  std::optional<std::string> paymentTypeId;
   // What the payment form asks: 0 a whole new card, 1 a stored card's security code, 2 the payer's
   // identification only.
   long requiredInfoType = 0;
