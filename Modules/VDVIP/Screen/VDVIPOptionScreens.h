@@ -11,6 +11,7 @@
 #include "Foundation/Errors/Error.h"
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
 #include "VDVIP/Model/VDVIPMainInfo.h"
+#include "VDVIP/Questions/VDVIPQuestionsHelper.h"
 
 class VDVIPOptionScreen : public VDViewController {
   VD_OBJECT(VDVIPOptionScreen)
@@ -64,16 +65,6 @@ class VDVIPPurchaseInfoCardViewController : public VDVIPOptionScreen {
  public:
   std::string summary() const override { return className() + " " + url; }
   std::string url;
-};
-
-// What the ask-a-question screen tells whoever opened it; every callback is optional.
-class VDVIPNewQuestionDelegate {
- public:
-  virtual ~VDVIPNewQuestionDelegate() = default;
-  virtual void showPermissionIfNeeded() {}
-  virtual void didPostFinishWithQuestion(const std::string& question) {}
-  virtual void didFailPostWithQuestionError(const std::string& question, const platform::Error& error) {}
-  virtual void didCancelNewQuestion() {}
 };
 
 // The ask-a-question screen: presented full screen for an item; posting a question runs the block with it.

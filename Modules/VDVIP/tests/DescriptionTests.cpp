@@ -6,7 +6,7 @@
 #include "UI/Images/Bitmap.h"
 #include "UI/Views/LayoutConstraint.h"
 #include "VDVIP/Model/Description/VDVIPDescriptionModels.h"
-#include "VDVIP/Placeholders/VDVIPActionList.h"
+#include "VDVIP/Classifieds/VDVIPActionModels.h"
 #include "VDVIP/Screen/Description/VDVIPFullDescriptionViewController.h"
 #include "VDVIP/Services/VDVIPDescriptionService.h"
 #include "VDVIP/Views/Description/VDVIPDescriptionSectionView.h"
@@ -72,7 +72,7 @@ TEST(DescriptionModelTest, SectionTypesPickTheirElementModelsExactly) {
     {"type": "list", "model": {"list": ["uno", "dos"]}},
     {"type": "html", "model": {"content": "<p>x</p>", "image_url": "https://img.vendaro.com/d.png"}},
     {"type": "Text", "title": "Mayúscula", "model": {"content": "x"}},
-    {"type": "actions", "actions": [{"type": 4, "label": "Ver", "link": "kelto://search?q=x"}]},
+    {"type": "actions", "actions": [{"id": "quotation", "label": "Ver", "target_url": "kelto://search?q=x"}]},
     {"type": "text"}]})"));
   const auto& sections = information.sections;
   ASSERT_EQ(sections.size(), 7u);

@@ -156,10 +156,15 @@ bool MainLoop::hasReadyWork() const {
 }
 
 bool MainLoop::runUntilQuiet(TimeInterval timeout) {
-  // In this order: an answer leaves the count only when it is delivered on this loop, and a queue task
-  // posts its result before it counts as finished, so whatever they left behind is seen by the last check.
+  // In this order: a queue task counts its requests before it counts as finished, so queues idle first and
+  // then no request means no task was still about to send one; the queues are asked again in case an answer
+  // was handed to one in between; an answer leaves the count only when it is delivered on this loop, and a
+  // queue task posts its result before it counts as finished, so whatever they left behind is seen last.
   return runUntil(
-      [this] { return HttpClient::requestsInFlight() == 0 && DispatchQueue::waitUntilAllIdle(0) && !hasReadyWork(); },
+      [this] {
+        return DispatchQueue::waitUntilAllIdle(0) && HttpClient::requestsInFlight() == 0 &&
+               DispatchQueue::waitUntilAllIdle(0) && !hasReadyWork();
+      },
       timeout);
 }
 

@@ -7,7 +7,7 @@
 #include "VDCommons/Extensions/VDDictionaryExtensions.h"
 #include "VDUI/Extensions/VDFontExtensions.h"
 #include "VDUI/Html/VDHtml.h"
-#include "VDVIP/Placeholders/VDVIPActionList.h"
+#include "VDVIP/Classifieds/VDVIPActionModels.h"
 #include "VDVIP/Utils/VDVIPHtmlAttributeProvider.h"
 
 namespace json = platform::json;

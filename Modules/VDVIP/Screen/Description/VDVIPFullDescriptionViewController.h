@@ -18,7 +18,7 @@
 #include "KeltoSDK/LibraryComponents/ViewController/VDViewController.h"
 #include "UI/Controls/ImageView.h"
 #include "UI/Controls/ScrollView.h"
-#include "VDVIP/Placeholders/VDVIPModalTooltipView.h"
+#include "VDVIP/Tooltips/VDVIPModalTooltipView.h"
 #include "VDVIP/Services/VDVIPDescriptionService.h"
 #include "VDVIP/Views/Description/VDVIPDescriptionSectionStrategy.h"
 

@@ -8,7 +8,7 @@
 #include "UI/Controls/StackView.h"
 #include "UI/Views/VisualFormat.h"
 #include "VDUI/Extensions/VDColorExtensions.h"
-#include "VDVIP/Placeholders/VDVIPActionList.h"
+#include "VDVIP/Classifieds/VDVIPActionListViewHandler.h"
 #include "VDVIP/Views/Description/VDVIPDescriptionViews.h"
 #include "VDVIP/Views/Description/VDVIPGenericContainerView.h"
 
@@ -154,7 +154,11 @@ Ref<platform::View> VDVIPDescriptionSectionStrategy::loadActionsView(const Ref<V
   platform::Weak<VDVIPDescriptionSectionStrategy> weak = weakSelf<VDVIPDescriptionSectionStrategy>();
   return std::make_shared<VDVIPActionsDescriptionView>(section, sellerId_,
                                                        [weak](const Ref<VDVIPActionModel>& action) {
-                                                         if (auto self = weak.lock()) self->actionHandler_->handleAction(action);
+                                                         if (!action) return;
+                                                         auto self = weak.lock();
+                                                         if (!self) return;
+                                                         self->actionHandler_->handleAction(std::make_shared<VDVIPActionBlockParam>(
+                                                             action->action, action->label, action->targetUrl));
                                                        });
 }
 
@@ -207,22 +211,25 @@ void VDVIPDescriptionSectionStrategy::openLinkTitle(const std::string& url, cons
 
 void VDVIPDescriptionSectionStrategy::initActionHandler() {
   platform::Weak<VDVIPDescriptionSectionStrategy> weak = weakSelf<VDVIPDescriptionSectionStrategy>();
-  actionHandler_->setOpenDeepLinkBlock([weak](const std::string& url) {
-    if (auto self = weak.lock()) self->openLinkTitle(url, std::nullopt);
-  });
-  actionHandler_->setOpenWebViewBlock([weak](const std::string& url, const std::optional<std::string>& title) {
-    if (auto self = weak.lock()) self->openLinkTitle(url, title);
-  });
-  actionHandler_->setGetModel([weak] {
-    VDVIPActionHandlerViewModel model;
+  actionHandler_->openDeepLinkBlock = [weak](const std::optional<platform::Url>& link) {
+    auto self = weak.lock();
+    if (self && link) self->openLinkTitle(link->absoluteString(), std::nullopt);
+  };
+  actionHandler_->openWebViewBlock = [weak](const std::optional<platform::Url>& link,
+                                            const std::optional<std::string>& title) {
+    auto self = weak.lock();
+    if (self && link) self->openLinkTitle(link->absoluteString(), title);
+  };
+  actionHandler_->getModel = [weak] {
+    auto model = std::make_shared<VDVIPActionHandlerViewModel>();
     auto self = weak.lock();
     if (!self) return model;
-    model.itemId = self->itemId_;
-    model.vertical = self->vertical_;
-    model.isTransactional = self->isTransactional_;
-    if (self->phone_) model.phones = {*self->phone_};
-    model.questionTemplate = self->questionTemplate_;
-    model.analitycTrackinLabel = "DESCRIPTION";
+    model->itemId = self->itemId_;
+    model->vertical = self->vertical_;
+    model->isTransactional = self->isTransactional_;
+    if (self->phone_) model->phones = {*self->phone_};
+    model->questionTemplate = self->questionTemplate_;
+    model->analitycTrackinLabel = "DESCRIPTION";
     return model;
-  });
+  };
 }

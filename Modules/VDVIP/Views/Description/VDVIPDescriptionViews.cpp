@@ -4,7 +4,7 @@
 #include "VDNetworking/Images/VDWebImageLoading.h"
 #include "VDUI/Extensions/VDColorExtensions.h"
 #include "VDUI/Extensions/VDFontExtensions.h"
-#include "VDVIP/Placeholders/VDVIPActionList.h"
+#include "VDVIP/Classifieds/VDVIPActionModels.h"
 #include "VDVIP/Utils/VDVIPDeviceCapabilities.h"
 #include "VDVIP/Utils/VDVIPUtils.h"
 
@@ -136,10 +136,10 @@ VDVIPActionsDescriptionView::VDVIPActionsDescriptionView(const Ref<VDVIPGenericD
   const bool enabled = !VDVIPSectionView::isLoggedUserASellerUser(sellerId);
   const bool canCall = VDVIPDeviceCapabilities::vdvip_canMakeCalls();
   for (const auto& action : section->actions->actions) {
-    if (action->type == 1 && !canCall) continue;  // the call action, on a device that cannot place calls
+    if (action->action == VDVIPActionTypeCall && !canCall) continue;  // the call action, on a device that cannot place calls
     auto button = std::make_shared<platform::Button>(action->label.value_or(""));
     button->setEnabled(enabled);
-    button->setAccessibilityIdentifier("action." + std::to_string(action->type));
+    button->setAccessibilityIdentifier("action." + std::to_string(action->action));
     button->addAction(platform::ControlEvent::TouchUpInside, [this, action](platform::Control&) {
       if (block_) block_(action);
     });
