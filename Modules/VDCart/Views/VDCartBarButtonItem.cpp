@@ -4,6 +4,7 @@
 
 #include "Foundation/Notifications/NotificationCenter.h"
 #include "Foundation/Testing/Reset.h"
+#include "Foundation/Threads/MainLoop.h"
 #include "UI/Gestures/TapGestureRecognizer.h"
 
 VD_REGISTER_CLASS(VDCartBarButtonItemContent, View);
@@ -12,6 +13,8 @@ VD_REGISTER_CLASS(VDCartBarButtonItem, BarButtonItem);
 namespace {
 
 constexpr double kButtonSize = 32;
+// An animated badge change is drawn this long after it was announced.
+constexpr platform::TimeInterval kAnimatedRedrawDelay = 0.4;
 constexpr double kBadgeFontSize = 11;
 
 // The badge text shared by every button. Main loop only; the test fixture empties it.
@@ -29,7 +32,7 @@ std::string& badgeText() {
 
 VDCartBarButtonItemContent::VDCartBarButtonItemContent()
     : platform::View(platform::Rect{0, 0, kButtonSize, kButtonSize}),
-      icon_(std::make_shared<platform::ImageView>(platform::Image::named(kIconImageName))),
+      icon_(std::make_shared<platform::ImageView>(platform::Image::named(kEmptyIconImageName))),
       badgeLabel_(std::make_shared<platform::Label>()) {
   setAccessibilityIdentifier("cart_button");
   icon_->setFrame(platform::Rect{0, 0, kButtonSize, kButtonSize});
@@ -41,6 +44,7 @@ VDCartBarButtonItemContent::VDCartBarButtonItemContent()
 }
 
 void VDCartBarButtonItemContent::showBadgeText(const std::string& text) {
+  icon_->setImageName(text.empty() ? kEmptyIconImageName : kIconImageName);
   badgeLabel_->setText(text);
   badgeLabel_->setHidden(text.empty());
   badgeLabel_->sizeToFit();
@@ -54,12 +58,21 @@ platform::Ref<VDCartBarButtonItem> VDCartBarButtonItem::instance() {
   item->content_->addGestureRecognizer(std::make_shared<platform::TapGestureRecognizer>([content](auto&) {
     if (auto view = content.lock()) view->touch();
   }));
-  platform::NotificationCenter::defaultCenter()->addObserver(item, kVDCartCountChangeNotification,
-                                                             [content](const platform::Notification&) {
-                                                               if (auto view = content.lock())
-                                                                 view->showBadgeText(badgeText());
-                                                             });
+  platform::Weak<VDCartBarButtonItem> weak = item;
+  platform::NotificationCenter::defaultCenter()->addObserver(
+      item, kVDCartCountChangeNotification, [weak](const platform::Notification& notification) {
+        auto* animated = notification.userInfo.if_contains("animated");
+        if (auto button = weak.lock())
+          button->refreshIconAnimated(animated && animated->is_bool() && animated->get_bool());
+      });
   return item;
+}
+
+void VDCartBarButtonItem::refreshIconAnimated(bool animated) {
+  if (!animated) return content_->showBadgeText(badgeText());
+  // The button stays alive until its delayed redraw has run; the text drawn is the one current then.
+  platform::MainLoop::main().postAfter(
+      kAnimatedRedrawDelay, [button = self<VDCartBarButtonItem>()] { button->content_->showBadgeText(badgeText()); });
 }
 
 VDCartBarButtonItem::~VDCartBarButtonItem() { platform::NotificationCenter::defaultCenter()->removeObserver(this); }
@@ -74,7 +87,6 @@ void VDCartBarButtonItem::setTouchBlock(std::function<void()> block) {
 std::string VDCartBarButtonItem::cartItemsCountText() { return badgeText(); }
 
 void VDCartBarButtonItem::setCartItemsCountText(const std::string& text, bool animated) {
-  if (badgeText() == text) return;
   badgeText() = text;
   platform::NotificationCenter::defaultCenter()->postNotificationName(kVDCartCountChangeNotification, nullptr,
                                                                       {{"animated", animated}});

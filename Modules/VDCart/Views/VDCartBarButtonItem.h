@@ -4,8 +4,8 @@
 //
 // Get one from VDCartManager::cartButtonItemTouchBlock(); every call makes a separate button. The badge text
 // is one for the whole app: setCartItemsCountText() stores it and posts "ShoppingCartCountChange", and every
-// live button redraws its label (hidden while the text is empty). A tap on the button (the item itself or its
-// content view) runs the touch block. Main loop only.
+// live button redraws its icon and label (hidden while the text is empty), 0.4 s later when animated. A tap on the
+// button (the item itself or its content view) runs the touch block. Main loop only.
 
 #include <functional>
 #include <string>
@@ -21,6 +21,7 @@ class VDCartBarButtonItemContent : public platform::View {
 
  public:
   static inline const std::string kIconImageName = "cartIcon";
+  static inline const std::string kEmptyIconImageName = "cartEmpty";
 
   VDCartBarButtonItemContent();
 
@@ -47,9 +48,11 @@ class VDCartBarButtonItem : public platform::BarButtonItem {
 
   // The app-wide badge text ("" at start).
   static std::string cartItemsCountText();
-  // Stores the text and posts kVDCartCountChangeNotification when it changed. The headless toolkit draws no
-  // animation, so `animated` only passes through.
+  // Stores the text and posts kVDCartCountChangeNotification (userInfo "animated"). Buttons redraw at once,
+  // or 0.4 s later (on the platform clock) when the change is animated.
   static void setCartItemsCountText(const std::string& text, bool animated);
+  // Draws the current badge text: "cartIcon" and the text, or "cartEmpty" and no text when it is empty.
+  void refreshIconAnimated(bool animated);
 
   VDCartBarButtonItem() = default;
   ~VDCartBarButtonItem() override;

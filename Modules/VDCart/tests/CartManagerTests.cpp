@@ -101,12 +101,21 @@ TEST_F(CartTest, AddSendsOnePostForTheActiveListAndSetsTheBadge) {
   VDCoreUserDefaults::coreUserDefaults()->setSiteId("VDA");
   server.route("POST", "/carts/items", Answer::json(R"({"info":{"badge_icon":{"label":"3"}}})", 201));
   auto button = cart->cartButtonItemTouchBlock({});
+  std::vector<bool> changes;
+  auto token = platform::NotificationCenter::defaultCenter()->addObserverForName(
+      kVDCartCountChangeNotification, nullptr,
+      [&](const platform::Notification& n) { changes.push_back(n.userInfo.at("animated").as_bool()); });
   int successes = 0;
   cart->addItemWithIdAndVariationIdAndQuantitySuccessFailureCancel(
       "VDA1", std::nullopt, std::nullopt, [&] { ++successes; }, [](const auto&) { FAIL(); });
   ASSERT_TRUE(settle());
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(VDCartBarButtonItem::cartItemsCountText(), "3");
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_TRUE(changes[0]);                                         // animated
+  EXPECT_EQ(button->content()->icon()->imageName(), "cartEmpty");  // drawn 0.4 s after an add
+  platform::MainLoop::main().advanceBy(0.4);
+  EXPECT_EQ(button->content()->icon()->imageName(), "cartIcon");
   EXPECT_EQ(button->content()->badgeLabel()->text(), "3");
   EXPECT_FALSE(button->content()->badgeLabel()->isHidden());
 
@@ -125,6 +134,7 @@ TEST_F(CartTest, AddSendsOnePostForTheActiveListAndSetsTheBadge) {
       "VDA2", "V9", 2, [&] { ++successes; }, [](const auto&) { FAIL(); });
   ASSERT_TRUE(settle());
   EXPECT_EQ(server.lastRequest()->body, R"({"item_id":"VDA2","variation_id":"V9","quantity":2})");
+  platform::NotificationCenter::defaultCenter()->removeObserver(token.get());
 }
 
 struct AddFailureCase {

@@ -127,7 +127,7 @@ TEST(CheckoutDirectWorkflowManager, PaymentsAreReplacedByReferenceIdOrAppended) 
   second->paymentReferenceId = "b";
   payments.savePaymentPreferences(first);
   payments.savePaymentPreferences(second);
-  EXPECT_EQ(payments.currentPayment, "");
+  EXPECT_EQ(payments.currentPayment, "b");
   auto replacement = std::make_shared<VDCheckoutCommonPaymentPreferences>();
   replacement->paymentReferenceId = "a";
   payments.savePaymentPreferences(replacement);
@@ -153,6 +153,39 @@ TEST(CheckoutDirectWorkflowManager, PaymentsWithoutFurtherStepsGoToReview) {
     ((*flow.manager).*event)();
     EXPECT_EQ(flow.stack().back(), "header(VDCheckoutCommonReviewViewController)");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckoutPaymentPreferences, LookupsByReferenceIdAccountMoneyAndPendingPayments) {
+  VDCheckoutPaymentPreferencesDelegate payments;
+  EXPECT_FALSE(payments.isPaymentPending());
+  auto pay = [&](const char* id, std::optional<std::string> type) {
+    auto payment = std::make_shared<VDCheckoutCommonPaymentPreferences>();
+    payment->paymentReferenceId = id;
+    if (type) {
+      payment->selectedOption = std::make_shared<VDCheckoutCommonPaymentOptionModel>();
+      payment->selectedOption->paymentTypeId = std::move(type);
+    }
+    payments.paymentPreferencesList.push_back(payment);
+    return payment;
+  };
+  auto first = pay("a", "credit_card");
+  auto money = pay("m", "account_money");
+  auto last = pay("a", std::nullopt);
+  EXPECT_EQ(payments.paymentPreferencesByReferenceId("a"), last);
+  EXPECT_FALSE(payments.paymentPreferencesByReferenceId("z"));
+  EXPECT_EQ(payments.accountMoneyPreferences(), money);
+  EXPECT_FALSE(payments.isPaymentPending());  // the current payment has no method yet
+  for (const char* type : {"ticket", "cash", "pay_point", "transfer"}) {
+    pay("p", type);
+    EXPECT_TRUE(payments.isPaymentPending()) << type;
+  }
+  pay("c", "credit_card");
+  EXPECT_FALSE(payments.isPaymentPending());
+  EXPECT_NE(first, nullptr);
 }
 
 }  // namespace

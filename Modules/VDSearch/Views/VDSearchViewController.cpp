@@ -433,12 +433,36 @@ void VDSearchViewController::calculateImageWidthForEveryGallery() {
   }
 }
 
+platform::Size VDSearchViewController::calculateImageTargetSizeForItemWithGalleryViewMode(const VDSearchItem& item,
+                                                                                        int64_t mode) const {
+  constexpr double kMaxScreenShare = 0.6;
+  constexpr double kMinWidthShare = 0.5;
+  if (mode < 0 || static_cast<size_t>(mode) >= imageCellsWidth_.size()) return {};
+  auto device = platform::DeviceSettings::shared();
+  double scale = device->screenScale;
+  auto width = static_cast<double>(imageCellsWidth_[static_cast<size_t>(mode)]);
+  const auto& metadata = metadataOf(mode);
+  double height = metadata.heightFixed
+                      ? static_cast<double>(metadata.height.value_or(0)) * scale
+                      : std::trunc(std::ceil(static_cast<double>(item.aspect * static_cast<float>(width))));
+  double maxHeight = device->screenBoundsHeight() * scale * kMaxScreenShare;
+  double minHeight = width * kMinWidthShare;
+  if (height > maxHeight) {
+    height = maxHeight;
+  } else if (height < minHeight) {
+    height = minHeight;
+  }
+  return {width, height};
+}
+
 void VDSearchViewController::precalculateCellsDataForEveryGalleryModeWithSearchInformation(
     const std::vector<platform::Ref<VDSearchItem>>& items) {
   for (const auto& item : items) {
     if (!item) continue;
     item->cellSizeByGallery.assign(VDSearchItem::kViewModeCount, {});
+    item->targetImgSize.assign(VDSearchItem::kViewModeCount, {});
     for (size_t mode = 0; mode < VDSearchItem::kViewModeCount; ++mode) {
+      item->targetImgSize[mode] = calculateImageTargetSizeForItemWithGalleryViewMode(*item, static_cast<int64_t>(mode));
       const auto& metadata = metadataOf(static_cast<int64_t>(mode));
       auto width = static_cast<double>(cellsWidth_[mode]);
       double height = metadata.heightFixed && metadata.height

@@ -131,6 +131,9 @@ class VDSearchViewController : public VDViewController,
   void calculateImageWidthForEveryGallery();
   void precalculateCellsDataForEveryGalleryModeWithSearchInformation(
       const std::vector<platform::Ref<VDSearchItem>>& items);
+  // The picture size in pixels of an item in a mode: the mode's image width, and the fixed height or
+  // aspect × width, kept between half the width and 0.6 × the screen height.
+  platform::Size calculateImageTargetSizeForItemWithGalleryViewMode(const VDSearchItem& item, int64_t mode) const;
   // The mode at load: the last seen one (0, 1 or 2), else list.
   void loadGalleryUserDefault();
   void setGalleryModeToDefaultMode();

@@ -85,4 +85,32 @@ TEST_F(ViewModeTest, LastSeenModeOutsideTheThreeOpensInListAndStoresNothing) {
   EXPECT_FALSE(screen->categoryL2());
 }
 
+TEST_F(ViewModeTest, ImageTargetSizesKeepBetweenHalfTheWidthAndPartOfTheScreen) {
+  server.route("GET", "/sites/VDA/search", Answer::json(answerWith({}, "")));
+  auto screen = open("kelto://search?q=tv");
+  ASSERT_TRUE(screen);
+  // 375 × 667 points at scale 2: image widths 180, 350 and 750 pixels; at most 0.6 × 1334 = 800.4 pixels high.
+  struct Case {
+    float aspect;
+    int64_t mode;
+    double width;
+    double height;
+  } cases[] = {
+      {1, 0, 180, 240},       // list: the fixed 120 points
+      {1.5f, 1, 350, 525},    // aspect × width
+      {3, 1, 350, 800.4},     // cut to 0.6 of the screen
+      {0.1f, 1, 350, 175},    // raised to half the width
+      {1.001f, 2, 750, 751},  // the product's ceiling
+  };
+  for (const auto& c : cases) {
+    VDSearchItem item;
+    item.aspect = c.aspect;
+    auto size = screen->calculateImageTargetSizeForItemWithGalleryViewMode(item, c.mode);
+    EXPECT_EQ(size.width, c.width) << c.aspect << " " << c.mode;
+    EXPECT_DOUBLE_EQ(size.height, c.height) << c.aspect << " " << c.mode;
+  }
+  ASSERT_EQ(screen->items()[0]->targetImgSize.size(), 3u);
+  EXPECT_EQ(screen->items()[0]->targetImgSize[2].width, 750);
+}
+
 }  // namespace

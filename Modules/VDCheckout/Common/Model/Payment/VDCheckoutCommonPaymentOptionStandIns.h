@@ -28,6 +28,9 @@ class VDCheckoutCommonPaymentOptionModel : public platform::Object {
 
   bool isAccountMoney() const { return paymentTypeId == "account_money"; }
   bool isCash() const { return paymentTypeId == "cash"; }
+  bool isTicket() const { return paymentTypeId == "ticket"; }
+  bool isPayPoint() const { return paymentTypeId == "pay_point"; }
+  bool isTransfer() const { return paymentTypeId == "transfer"; }
   bool isCreditCard() const { return paymentTypeId == "credit_card"; }
   bool isDebitCard() const { return paymentTypeId == "debit_card"; }
   bool isPrePaidCard() const { return paymentTypeId == "prepaid_card"; }

@@ -12,11 +12,10 @@ void VDCheckoutPaymentPreferencesDelegate::savePaymentPreferences(
     return saved->paymentReferenceId == preferences->paymentReferenceId;
   });
   if (same == paymentPreferencesList.end()) {
-    currentPayment.clear();
     paymentPreferencesList.push_back(preferences);
-    return;
+  } else {
+    *same = preferences;
   }
-  *same = preferences;
   currentPayment = preferences->paymentReferenceId.value_or("");
 }
 
@@ -25,4 +24,26 @@ platform::Ref<VDCheckoutPaymentPreferencesDelegate> VDCheckoutPaymentPreferences
   copy->paymentPreferencesList = paymentPreferencesList;
   copy->currentPayment = currentPayment;
   return copy;
+}
+
+platform::Ref<VDCheckoutCommonPaymentPreferences> VDCheckoutPaymentPreferencesDelegate::paymentPreferencesByReferenceId(
+    const std::string& referenceId) const {
+  auto found = std::find_if(paymentPreferencesList.rbegin(), paymentPreferencesList.rend(),
+                            [&](const auto& saved) { return saved->paymentReferenceId == referenceId; });
+  return found == paymentPreferencesList.rend() ? nullptr : *found;
+}
+
+platform::Ref<VDCheckoutCommonPaymentPreferences> VDCheckoutPaymentPreferencesDelegate::accountMoneyPreferences()
+    const {
+  auto found = std::find_if(paymentPreferencesList.begin(), paymentPreferencesList.end(), [](const auto& saved) {
+    return saved->selectedOption && saved->selectedOption->isAccountMoney();
+  });
+  return found == paymentPreferencesList.end() ? nullptr : *found;
+}
+
+bool VDCheckoutPaymentPreferencesDelegate::isPaymentPending() {
+  auto current = currentPaymentPreferences();
+  if (!current || !current->selectedOption) return false;
+  const auto& option = *current->selectedOption;
+  return option.isTicket() || option.isCash() || option.isPayPoint() || option.isTransfer();
 }

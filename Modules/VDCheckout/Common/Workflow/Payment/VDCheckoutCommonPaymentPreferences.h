@@ -45,10 +45,17 @@ class VDCheckoutPaymentPreferencesDelegate : public platform::Object,
   }
   // Replaces the payment with the same reference id in place, or appends it; nothing for none.
   void savePaymentPreferences(const platform::Ref<VDCheckoutCommonPaymentPreferences>& preferences);
+  // The last payment with that reference id, or none.
+  platform::Ref<VDCheckoutCommonPaymentPreferences> paymentPreferencesByReferenceId(
+      const std::string& referenceId) const;
+  // The first payment paid with account money, or none.
+  platform::Ref<VDCheckoutCommonPaymentPreferences> accountMoneyPreferences() const;
+  // The current payment is paid later: a ticket, cash, a pay point or a transfer.
+  bool isPaymentPending();
   // A new delegate whose list holds the same payment objects (changes in the new flow show in this one).
   platform::Ref<VDCheckoutPaymentPreferencesDelegate> copyForNewFlow() const;
 
   std::vector<platform::Ref<VDCheckoutCommonPaymentPreferences>> paymentPreferencesList;
-  // The reference id of the payment last saved, or "" when it was not in the list.
+  // The reference id of the payment last saved ("" for one without an id).
   std::string currentPayment;
 };
